@@ -1,0 +1,36 @@
+#include "engine/core/events.h"
+
+#include <fmt/core.h>
+
+#include <set>
+#include <string>
+
+namespace fw {
+namespace {
+
+std::function<void(Event, std::string_view)>& currentObserver() {
+  static std::function<void(Event, std::string_view)> observer;
+  return observer;
+}
+
+}  // namespace
+
+void observeEvents(std::function<void(Event, std::string_view)> observer) { currentObserver() = std::move(observer); }
+
+void announce(Event event, std::string_view text) {
+  if (currentObserver()) currentObserver()(event, text);
+}
+
+void warn(std::string_view message) {
+  static std::set<std::string, std::less<>> said;
+  if (said.emplace(message).second) std::fputs(fmt::format("Fablewyn: {}\n", message).c_str(), stderr);
+}
+
+void reportMissing(std::string_view what, std::string_view why) {
+  static std::set<std::string, std::less<>> reported;
+  if (!reported.emplace(what).second) return;
+  warn(fmt::format("cannot load \"{}\": {}", what, why));
+  announce(Event::Missing, what);
+}
+
+}  // namespace fw

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace fw {
+
+/// What the game did, for a debug log or a test to follow.
+enum class Event {
+  SceneBuilding,  ///< a scene's construction begins; no text
+  SceneBuilt,     ///< a new scene is handed to the director; its class name
+  Scene,          ///< a scene becomes the running one; its class name
+  Sound,          ///< file name
+  Music,          ///< file name
+  Host,           ///< method name and arguments
+  Screen,         ///< the screen name given to analytics
+  Store,          ///< key and value
+  Quit,
+  Missing,  ///< what was asked for
+};
+
+/// Sets the one observer, or none.
+void observeEvents(std::function<void(Event, std::string_view)> observer);
+void announce(Event event, std::string_view text = {});
+
+/// Tells the player's terminal of a fault, once for each distinct message.
+void warn(std::string_view message);
+/// Reports a missing or damaged asset, once for each name. The game plays on without it.
+void reportMissing(std::string_view what, std::string_view why = "not found");
+
+}  // namespace fw
