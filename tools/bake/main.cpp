@@ -21,8 +21,10 @@ void showProgress(std::size_t done, std::size_t total, const bake::Job& job) {
 
 void bakeEverything(const bake::fs::path& sources, const bake::RunOptions& options) {
   bake::Plan plan;
+  bake::planParticles(sources, plan);
+  bake::planSounds(sources, plan);
+  bake::planCopies(sources, plan);
   bake::run(plan, options);
-  (void)sources;
 }
 
 }  // namespace

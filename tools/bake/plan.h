@@ -39,7 +39,7 @@ using Plan = std::vector<Job>;
 // Each planner reads its kind of source under the root and throws SourceError at the first fault.
 void planPictures(const fs::path& root, Plan& plan);  ///< sheets and rigs
 void planSounds(const fs::path& root, Plan& plan);
-void planParticles(const fs::path& root, Plan& plan);
-void planCopies(const fs::path& root, Plan& plan);  ///< fonts, and property lists written by hand
+void planParticles(const fs::path& root, Plan& plan);  ///< after the pictures, which hold its textures
+void planCopies(const fs::path& root, Plan& plan);     ///< fonts, and property lists written by hand
 
 }  // namespace bake
