@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "bake/pictures/look.h"
 #include "bake/plan.h"
 #include "bake/runner.h"
 
@@ -21,10 +22,22 @@ void showProgress(std::size_t done, std::size_t total, const bake::Job& job) {
 
 void bakeEverything(const bake::fs::path& sources, const bake::RunOptions& options) {
   bake::Plan plan;
+  bake::planPictures(sources, plan);
   bake::planParticles(sources, plan);
   bake::planSounds(sources, plan);
   bake::planCopies(sources, plan);
   bake::run(plan, options);
+}
+
+const CLI::App& addLookCommand(CLI::App& app, bake::pictures::LookOptions& options) {
+  CLI::App& look = *app.add_subcommand("look", "Draw a sheet or a rig on a page, to look at")->fallthrough();
+  look.add_option("source", options.source, "The sheet or rig")->required();
+  look.add_option("-o,--out", options.out, "The page to write; further pages get -2, -3...");
+  look.add_option("--only", options.only, "The images, drawings or animations to show: NAME,NAME");
+  look.add_option("--zoom", options.zoom, "Magnify")->check(CLI::Range(0.1, 8.0));
+  look.add_flag("--defs", options.defs, "Show the reusable drawings");
+  look.add_flag("--all-slots", options.allSlots, "Show even the slots that start hidden");
+  return look;
 }
 
 }  // namespace
@@ -41,9 +54,14 @@ int main(int argc, char** argv) try {
   app.add_option("--into", options.output, "The folder to fill; any other file in it is removed");
   app.add_option("--cache", options.cache, "Where finished work is kept")->envname("FABLEWYN_BAKE_CACHE");
   app.add_option("-j,--jobs", options.threads, "How many jobs run at once");
+  bake::pictures::LookOptions lookOptions;
+  const CLI::App& look = addLookCommand(app, lookOptions);
   CLI11_PARSE(app, argc, argv);
 
-  bakeEverything(sources, options);
+  if (look)
+    bake::pictures::look(sources, lookOptions);
+  else
+    bakeEverything(sources, options);
   return 0;
 } catch (const std::exception& error) {
   fmt::print(stderr, "{}\n", error.what());
