@@ -43,7 +43,9 @@ void append(Curve& curve, Key key) {
 Vec speedAt(const Curve& keys, size_t i) {
   const size_t last = keys.size() - 1;
   if ((i == 0 || i == last) && (keys.front().value != keys.back().value || keys.front().time > 0)) return {};
-  const auto slope = [&](size_t k) { return (keys[k + 1].value - keys[k].value) * (1 / (keys[k + 1].time - keys[k].time)); };
+  const auto slope = [&](size_t k) {
+    return (keys[k + 1].value - keys[k].value) * (1 / (keys[k + 1].time - keys[k].time));
+  };
   const auto blend = [](double a, double b) { return a * b > 0 ? 2 * a * b / (a + b) : 0; };
   const Vec before = slope(i == 0 ? last - 1 : i - 1), after = slope(i == last ? 0 : i);
   return {blend(before.x, after.x), blend(before.y, after.y)};

@@ -90,7 +90,8 @@ void Bitmap::save(const std::filesystem::path& path) const {
   std::vector<guchar> bytes;
   bytes.reserve(size_t(rowBytes) * height());
   for (int y = 0; y < height(); ++y)
-    for (const uint32_t *pixel = row(y), *end = pixel + columns; pixel != end; ++pixel) appendPixel(bytes, *pixel, jpeg);
+    for (const uint32_t *pixel = row(y), *end = pixel + columns; pixel != end; ++pixel)
+      appendPixel(bytes, *pixel, jpeg);
   const auto image = owned(gdk_pixbuf_new_from_data(bytes.data(), GDK_COLORSPACE_RGB, !jpeg, 8, columns, height(),
                                                     rowBytes, nullptr, nullptr));
   GError* error = nullptr;

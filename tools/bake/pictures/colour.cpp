@@ -10,7 +10,10 @@ namespace bake::pictures {
 namespace {
 
 const std::map<std::string_view, std::string_view> kBasicColours{
- {"white","#fff"},{"black","#000"},{"grey","#808080"},{"gray","#808080"},{"silver","#c0c0c0"},{"red","#f00"},{"green","#008000"},{"blue","#00f"},{"yellow","#ff0"},{"pink","#ffc0cb"},{"purple","#800080"},{"brown","#a52a2a"},{"tan","#d2b48c"},{"ivory","#fffff0"},{"lavender","#e6e6fa"},{"cyan","#0ff"},{"magenta","#f0f"},{"transparent","#fff0"}};
+    {"white", "#fff"},     {"black", "#000"},    {"grey", "#808080"},     {"gray", "#808080"},  {"silver", "#c0c0c0"},
+    {"red", "#f00"},       {"green", "#008000"}, {"blue", "#00f"},        {"yellow", "#ff0"},   {"pink", "#ffc0cb"},
+    {"purple", "#800080"}, {"brown", "#a52a2a"}, {"tan", "#d2b48c"},      {"ivory", "#fffff0"}, {"lavender", "#e6e6fa"},
+    {"cyan", "#0ff"},      {"magenta", "#f0f"},  {"transparent", "#fff0"}};
 
 struct Hsv {
   double hue, saturation, value;
@@ -19,7 +22,9 @@ struct Hsv {
 Hsv toHsv(Colour c) {
   const double high = std::max({c.r, c.g, c.b}), range = high - std::min({c.r, c.g, c.b});
   if (range == 0) return {0, 0, high};
-  const double sector = high == c.r ? (c.g - c.b) / range : high == c.g ? 2 + (c.b - c.r) / range : 4 + (c.r - c.g) / range;
+  const double sector = high == c.r   ? (c.g - c.b) / range
+                        : high == c.g ? 2 + (c.b - c.r) / range
+                                      : 4 + (c.r - c.g) / range;
   return {std::fmod(sector * 60 + 360, 360), range / high, high};
 }
 
@@ -37,7 +42,7 @@ Colour mix(Colour a, Colour b, double t) {
 
 /// How far a hue turns in full shadow. Dark yellow is mud, so yellows turn the most.
 double hueTurn(double hue) {
-  constexpr Vec kTurns[] = {{0, -14}, {25, -20}, {45, -30}, {62, -46}, {80, 24}, {130, 24},
+  constexpr Vec kTurns[] = {{0, -14},  {25, -20}, {45, -30}, {62, -46}, {80, 24},  {130, 24},
                             {190, 16}, {240, 6},  {275, 0},  {330, -4}, {360, -14}};
   size_t i = 1;
   while (i + 1 < std::size(kTurns) && kTurns[i].x < hue) ++i;

@@ -21,9 +21,9 @@ const Names kVerbatim{"text", "tspan", "textPath", "stop"};
 const Names kGeometry{"d", "x", "y", "width", "height", "rx", "ry", "cx", "cy", "r", "x1", "y1", "x2", "y2", "points"};
 const Names kColourProperties{"fill", "stroke", "color", "stop-color", "flood-color", "lighting-color"};
 /// Attributes that speak to the baker and mean nothing on a plain group.
-const Names kStructural{"file", "at",    "size",  "blank", "viewBox", "name", "bone",      "look", "before", "after",
-                        "was",  "space", "alpha", "href",  "rig",     "time", "animation", "hide", "show",   "transform",
-                        "preserveAspectRatio"};
+const Names kStructural{"file", "at",     "size",      "blank", "viewBox", "name",      "bone",
+                        "look", "before", "after",     "was",   "space",   "alpha",     "href",
+                        "rig",  "time",   "animation", "hide",  "show",    "transform", "preserveAspectRatio"};
 const std::map<std::string_view, Finish> kFinishes{
     {"paint", Finish::kPaint}, {"flat", Finish::kFlat}, {"wash", Finish::kWash}, {"tube", Finish::kTube}};
 
@@ -209,8 +209,11 @@ class Composer {
 
   /// Copies a gradient, clip, mask, pattern or filter, in the colours of the element that refers to it.
   std::string define(Element element, const Context& user) {
-    const Context context{.variables = user.variables, .currentColour = user.currentColour, .inDefinition = true,
-                          .inClip = is(element, "clipPath"), .depth = user.depth};
+    const Context context{.variables = user.variables,
+                          .currentColour = user.currentColour,
+                          .inDefinition = true,
+                          .inClip = is(element, "clipPath"),
+                          .depth = user.depth};
     std::string rest;
     std::swap(out, rest);
     visit(element, context, [&](Resolved& self) {
@@ -319,7 +322,8 @@ class Composer {
   static Posture figurePosture(const Rig& rig, const Resolved& figure) {
     Animation mixed;
     const auto names = parseNamesOf(rig.animations, figure["animation"]);
-    for (const auto& name : names) mixed.length = std::max(mixed.length, getNamed(rig.animations, name, "animation").length);
+    for (const auto& name : names)
+      mixed.length = std::max(mixed.length, getNamed(rig.animations, name, "animation").length);
     for (const auto& name : names) mixed.mix(*findNamed(rig.animations, name));
     Posture posture(rig, mixed, figure.length("time"));
     const auto index = [&](const std::string& slot) { return &getNamed(rig.slots, slot, "slot") - rig.slots.data(); };

@@ -117,7 +117,8 @@ Element Library::resolve(std::string_view reference, Element from) const {
 Element Library::globalId(std::string_view id, Element from) const {
   const auto [first, end] = globalIds.equal_range(id);
   if (const auto second = std::next(first); second != end)
-    fail(from, fmt::format("duplicate global id '{}': {} and {}", id, describe(first->second), describe(second->second)));
+    fail(from,
+         fmt::format("duplicate global id '{}': {} and {}", id, describe(first->second), describe(second->second)));
   return first->second;
 }
 

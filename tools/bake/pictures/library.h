@@ -8,9 +8,9 @@
 #include <pugixml.hpp>
 #include <set>
 
-#include "bake/plan.h"
 #include "bake/pictures/colour.h"
 #include "bake/pictures/syntax.h"
+#include "bake/plan.h"
 
 namespace bake::pictures {
 

@@ -69,8 +69,9 @@ std::vector<Panel> definitionPanels(const Library& library, const Source& source
     if (box.empty()) box = {{}, {}};
     Bitmap picture = ground(cutout.bitmap.size() + Vec{8, 8});
     picture.draw(cutout.bitmap, Matrix::translation({4, 4}));
-    panels[i] = {picture, {"#" + idOf(elements[i]), fmt::format("x {:.0f}..{:.0f}", box.min.x, box.max.x),
-                           fmt::format("y {:.0f}..{:.0f}", box.min.y, box.max.y)}};
+    panels[i] = {picture,
+                 {"#" + idOf(elements[i]), fmt::format("x {:.0f}..{:.0f}", box.min.x, box.max.x),
+                  fmt::format("y {:.0f}..{:.0f}", box.min.y, box.max.y)}};
   });
   return panels;
 }
@@ -172,8 +173,9 @@ class RigViewer {
     const double side = std::min(kPortraitSide * options.zoom, kLargestPanel);
     Bitmap picture = ground(box.size() * scaleToFit(box.size(), {side, side}));
     drawSharp(picture, fit(box, {{}, picture.size()}) * rig.toSkeleton());
-    return {picture, {fmt::format("setup pose: x {:.0f}..{:.0f}, y {:.0f}..{:.0f} (y down)", box.min.x + 10,
-                                  box.max.x - 10, box.min.y + 10, box.max.y - 10)}};
+    return {picture,
+            {fmt::format("setup pose: x {:.0f}..{:.0f}, y {:.0f}..{:.0f} (y down)", box.min.x + 10, box.max.x - 10,
+                         box.min.y + 10, box.max.y - 10)}};
   }
 
   /// Evenly spaced moments, or one if nothing moves. A brief look, such as a blink, takes the place of the nearest.
@@ -183,7 +185,8 @@ class RigViewer {
     for (int i = 0; i < kFrames; ++i) times.push_back(animation.length * i / kFrames);
     for (const auto& [slot, keys] : animation.show) {
       for (const LookKey& key : keys) {
-        if (std::ranges::any_of(times, [&, &keys = keys](double time) { return lookAt(keys, time) == key.look; })) continue;
+        if (std::ranges::any_of(times, [&, &keys = keys](double time) { return lookAt(keys, time) == key.look; }))
+          continue;
         times[std::clamp(int(std::lround(key.time / animation.length * kFrames)), 1, kFrames - 1)] = key.time;
       }
     }

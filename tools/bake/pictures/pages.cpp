@@ -81,7 +81,9 @@ void writePages(const std::vector<Panel>& panels, const std::filesystem::path& o
   }
   if (out.has_parent_path()) std::filesystem::create_directories(out.parent_path());
   for (size_t i = 0; i < pages.size(); ++i)
-    pages[i].save(i == 0 ? out : out.parent_path() / fmt::format("{}-{}{}", out.stem().string(), i + 1, out.extension().string()));
+    pages[i].save(i == 0 ? out
+                         : out.parent_path() /
+                               fmt::format("{}-{}{}", out.stem().string(), i + 1, out.extension().string()));
 }
 
 }  // namespace bake::pictures

@@ -71,9 +71,11 @@ class Painter {
     const double rim = std::min(girth * 0.1, 5 + girth * 0.035), light = std::clamp(girth * 0.045, 1.2, 5.);
     const std::string clip = drawing.url(
         "clipPath", fmt::format(">{}{}/></clipPath>", shape.outline, shape.evenOdd ? R"( clip-rule="evenodd")" : ""));
-    const std::string gleam = gradient(kAwayFromLight, fmt::format(
-        R"(<stop offset=".12" stop-color="{0}" stop-opacity=".85"/><stop offset=".52" stop-color="{0}" stop-opacity="0"/>)",
-        toSvg(tint(shape.colour, 0.25 + 0.45 * std::pow(brightness(), 2)))));
+    const std::string gleam = gradient(
+        kAwayFromLight,
+        fmt::format(
+            R"(<stop offset=".12" stop-color="{0}" stop-opacity=".85"/><stop offset=".52" stop-color="{0}" stop-opacity="0"/>)",
+            toSvg(tint(shape.colour, 0.25 + 0.45 * std::pow(brightness(), 2)))));
     layer(R"(fill="{}" stroke="none")", toSvg(shade(shape.colour, kRimShade)));
     out.append("<g clip-path=\"").append(clip).append("\">");
     layer(R"(fill="{}" stroke="none" {})", fill(), shifted(-rim - covered));
@@ -102,8 +104,6 @@ class Painter {
 
 }  // namespace
 
-void paintShape(const PaintedShape& shape, Drawing& drawing, std::string& out) {
-  Painter(shape, drawing, out).paint();
-}
+void paintShape(const PaintedShape& shape, Drawing& drawing, std::string& out) { Painter(shape, drawing, out).paint(); }
 
 }  // namespace bake::pictures

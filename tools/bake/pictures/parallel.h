@@ -23,7 +23,8 @@ void forEachInParallel(size_t count, const Task& task) {
   };
   {
     std::vector<std::jthread> helpers;
-    for (size_t i = 1; i < std::min<size_t>(count, std::thread::hardware_concurrency()); ++i) helpers.emplace_back(work);
+    for (size_t i = 1; i < std::min<size_t>(count, std::thread::hardware_concurrency()); ++i)
+      helpers.emplace_back(work);
     work();
   }
   for (const auto& fault : faults)

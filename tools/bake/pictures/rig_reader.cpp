@@ -55,7 +55,10 @@ class RigReader {
   void inherit() {
     if (top.attribute("extends")) {
       const Rig& base = library.rig(text(top, "extends"), top);
-      rig = {.variables = base.variables, .bones = base.bones, .marks = base.marks, .slots = base.slots,
+      rig = {.variables = base.variables,
+             .bones = base.bones,
+             .marks = base.marks,
+             .slots = base.slots,
              .animations = base.animations};
     }
     for (Animation& animation : rig.animations) animation.inherited = true;
@@ -193,7 +196,9 @@ class RigReader {
     Animation own;
     for (const Element line : element.children()) library.reading(line, [&] { readKeys(own, line); });
     std::vector<Animation> mixed;
-    const auto known = [&](const std::string& other) { return findNamed(rig.animations, other) || ownAnimation(other); };
+    const auto known = [&](const std::string& other) {
+      return findNamed(rig.animations, other) || ownAnimation(other);
+    };
     for (const auto& other : parseNames(text(element, "with"), known)) mixed.push_back(animationToMix(other));
 
     Animation animation{name, own.lastKeyTime()};

@@ -26,11 +26,11 @@ Image readImage(Element element) {
   size = {std::round(size.x), std::round(size.y)};
 
   const bool stretched = std::string_view(element.attribute("preserveAspectRatio").value()) == "none";
-  const Matrix toPixels = stretched ? Matrix::scaling({size.x / view.size().x, size.y / view.size().y}) *
-                                          Matrix::translation(view.min * -1)
-                                    : fit(view, {{}, size});
-  return {element, element.attribute("file").value(), int(size.x), int(size.y), toPixels,
-          element.attribute("blank").as_bool()};
+  const Matrix toPixels =
+      stretched ? Matrix::scaling({size.x / view.size().x, size.y / view.size().y}) * Matrix::translation(view.min * -1)
+                : fit(view, {{}, size});
+  return {element,  element.attribute("file").value(),   int(size.x), int(size.y),
+          toPixels, element.attribute("blank").as_bool()};
 }
 
 void collectImages(const Library& library, Element parent, std::vector<Image>& images) {

@@ -66,13 +66,15 @@ class SkeletonBaker {
     json regions = json::array();
     for (const Part& part : parts) {
       page.draw(part.cutout.bitmap, Matrix::translation(part.onPage));
-      regions.push_back({int(part.onPage.x), int(part.onPage.y), part.cutout.bitmap.width(), part.cutout.bitmap.height()});
+      regions.push_back(
+          {int(part.onPage.x), int(part.onPage.y), part.cutout.bitmap.width(), part.cutout.bitmap.height()});
     }
     if (page.ink().empty() && !rig.element.attribute("blank").as_bool())
       library.fail(rig.element, "the figure is empty, and is not marked blank");
     const std::string image = rig.file + ".atlas.png";
     page.save(folder / image);
-    write(folder / (rig.file + ".atlas"), {{"image", image}, {"size", {page.width(), page.height()}}, {"regions", regions}});
+    write(folder / (rig.file + ".atlas"),
+          {{"image", image}, {"size", {page.width(), page.height()}}, {"regions", regions}});
     write(folder / (rig.file + ".json"), skeleton());
   }
 
@@ -159,8 +161,11 @@ class SkeletonBaker {
       }
       looks.push_back({{"name", part.look->name}, {"region", &part - parts.data()}, {"corners", corners}});
     }
-    return {{"name", slot.name}, {"bone", boneIndex(slot.bone)}, {"alpha", slot.alpha},
-            {"look", lookIndex(slot, slot.look)}, {"looks", looks}};
+    return {{"name", slot.name},
+            {"bone", boneIndex(slot.bone)},
+            {"alpha", slot.alpha},
+            {"look", lookIndex(slot, slot.look)},
+            {"looks", looks}};
   }
 
   static json timeline(const char* kind, int target, const Curve& curve, double ySign) {
@@ -178,17 +183,20 @@ class SkeletonBaker {
     for (const auto& [name, curve] : animation.alpha) lines.push_back(timeline("alpha", slotIndex(name), curve, 1));
     for (const auto& [name, keys] : animation.show) {
       Curve looks;
-      for (const LookKey& key : keys) looks.push_back({key.time, {double(lookIndex(rig.slots[slotIndex(name)], key.look))}});
+      for (const LookKey& key : keys)
+        looks.push_back({key.time, {double(lookIndex(rig.slots[slotIndex(name)], key.look))}});
       lines.push_back(timeline("show", slotIndex(name), looks, 1));
     }
     return {{"name", animation.name}, {"duration", animation.length}, {"timelines", std::move(lines)}};
   }
 
   json skeleton() const {
-    json bones = json::array({bone("", -1, rig.offset, 0, rig.scale)}), slots = json::array(), animations = json::array();
+    json bones = json::array({bone("", -1, rig.offset, 0, rig.scale)}), slots = json::array(),
+         animations = json::array();
     for (const Bone& each : rig.bones) {
       const Vec from = each.parent.empty() ? Vec{} : findNamed(rig.bones, each.parent)->at;
-      bones.push_back(bone(each.name, boneIndex(each.parent), each.at - from + each.pose.move, each.pose.rotate, each.pose.scale));
+      bones.push_back(
+          bone(each.name, boneIndex(each.parent), each.at - from + each.pose.move, each.pose.rotate, each.pose.scale));
     }
     for (const Slot& each : rig.slots) slots.push_back(slot(each));
     for (const Animation& each : rig.animations)
