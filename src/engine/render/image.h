@@ -29,8 +29,10 @@ class Image {
 
   /// Decodes the file if need be. Null when there is nothing to see. It stays good until the frame is over.
   const Picture* picture();
-  /// Frees the textures of images that have gone unseen for a while; they are decoded again when next needed.
-  static void releaseIdleTextures();
+  /// Call once a drawn frame. Large images that have long gone unseen give up their textures until next needed.
+  static void releaseIdle();
+  /// Forgets the images that nobody holds. Until then they are kept, so that an animation decodes each frame once.
+  static void releaseUnused();
   static void releaseAllTextures();
 
  private:
@@ -38,7 +40,7 @@ class Image {
   Size size_;
   std::unique_ptr<Picture> picture_;
   int idleFrames_ = 0;
-  bool blank_;
+  bool blank_;  ///< there is nothing to see, and no use in decoding it again
 };
 
 }  // namespace fw

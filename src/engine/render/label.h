@@ -47,10 +47,21 @@ class Label : public Node {
     char32_t code;
     std::uint8_t opacity;
     std::optional<Colour> colour;
-    Point pen;  ///< the top left of its place on its line
+    Point pen;  ///< where it stands on its baseline
+  };
+
+  /// The letters from `first` up to `end`, and their width at full size.
+  struct Line {
+    int first;
+    int end;
+    float width;
   };
 
   void layOut();
+  float advanceOf(int index) const;
+  Line lineFrom(int first, float widest) const;
+  std::vector<Line> wrap(float widest) const;
+  void placeLetters(const std::vector<Line>& lines);
 
   std::string text_;
   std::string fontFile_;
@@ -60,7 +71,7 @@ class Label : public Node {
   std::optional<Size> dimensions_;
   Align align_ = Align::Left;
   VerticalAlign verticalAlign_ = VerticalAlign::Top;
-  bool bold_ = false;
+  float shrink_ = 1;
 };
 
 }  // namespace fw

@@ -30,7 +30,7 @@ class Particles : public Node {
   void setColours(Colour colour) { startColour_ = endColour_ = colour; }
   /// It leaves the scene once it has stopped emitting and its last particle is gone.
   void removeWhenSpent() { removeWhenSpent_ = true; }
-  int liveCount() const;
+  int liveCount() const { return static_cast<int>(particles_.size()); }
 
   std::string content() const override { return file_; }
   void advance(float seconds) override;
@@ -41,11 +41,12 @@ class Particles : public Node {
   struct Particle {
     double born;
     double dies;
-    Point origin;  ///< where the emitter stood in its parent
+    Point origin;  ///< where the emitter stood on screen
     std::uint32_t seed;
   };
 
   void emit(float seconds);
+  void dropTheDead();
   Colour colourOf(Colour listed, float lifeFraction) const;
 
   std::string file_;
@@ -55,7 +56,7 @@ class Particles : public Node {
   std::optional<Colour> endColour_;
   double clock_ = 0;
   double nextDeath_ = 0;
-  float duration_ = 0;
+  double duration_ = 0;
   float owed_ = 0;
   std::uint32_t seed_ = 0;
   bool emitting_ = true;

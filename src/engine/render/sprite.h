@@ -19,6 +19,10 @@ class Sprite : public Node {
   void setFlippedX(bool flipped) { flippedX_ = flipped; }
   void setFlippedY(bool flipped) { flippedY_ = flipped; }
   bool isFlippedX() const { return flippedX_; }
+  bool isFlippedY() const { return flippedY_; }
+  const std::shared_ptr<Image>& image() const { return image_; }
+  /// Whether nothing behind it can be seen. It may decode the image, so it is for use while drawing.
+  bool fillsScreen(const Affine& toScreen) const;
 
   std::string content() const override;
   void draw(Renderer& renderer, const Affine& toScreen) override;
