@@ -26,7 +26,7 @@ void defineScene(SceneId id, SceneFactory factory);
 void defineActivity(int chapter, int activity, SceneFactory factory);
 
 /// These report a scene that is not in the table as missing and return null, which the director ignores.
-ScenePtr createScene(SceneId id);
-ScenePtr createActivity(int chapter, int activity);
+ScenePtr makeScene(SceneId id);
+ScenePtr makeActivity(int chapter, int activity);
 
 }  // namespace fw

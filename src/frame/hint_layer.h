@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/particles.h"
+#include "engine/render/sprite.h"
+#include "frame/numbered.h"
+
+namespace fw {
+
+/// Shows the child what to do next, and praises what was done. A hint runs by itself until it is hidden.
+/// Only `Blink` stops the hand's earlier hint; before the others, call `HideHand`.
+class Hand_Indication : public Layer {
+ public:
+  Hand_Indication();
+
+  /// The hand glides from one point to the other, again and again.
+  void OneWayMove(Point from, Point to, float delay = 0, float rotation = 0, float scale = 1, int times = kForever);
+  void Blink(Point at, float delay = 0, float rotation = 0, float scale = 1, int times = kForever);
+  void TapEffect(Point at, float delay = 0, float rotation = 0, float scale = 1, int times = kForever);
+  void HideHand();
+  void HideRound1(int index);
+
+  /// The single jumping arrow, which hangs from the point.
+  void Arrow1Indi(Point at, float delay = 0, float scale = 1, int times = kForever);
+  void HideArrow1();
+  /// One of the numbered jumping arrows, which stands on the point.
+  void Arrow2Indi(int index, Point at, float delay = 0, float scale = 1, int times = kForever);
+  void HideArrow2(int index);
+  /// Arrows 1 to `count`.
+  void HideAllArrow2(int count);
+
+  // A burst with a chime and a word of praise. Each of the three has one slot: asked again before the delay is over,
+  // it bursts the newer system both times.
+  void Particle(const std::string& file, Point at, float delay = 0, float scale = 1);
+  void Particle1(const std::string& file, Point at, float delay = 0, float scale = 1);
+  /// With a cheer a second later.
+  void Full_Screen_Particle(const std::string& file, Point at, float delay = 0, float scale = 1);
+
+  /// Speaks the next word of praise, unless the last is still being spoken.
+  void Appriciation();
+
+  Sprite* Hand;
+  Numbered<Sprite*, 15> Arrow2;
+
+ private:
+  void burstAfter(int slot, const std::string& file, Point at, float delay, float scale, const char* chime);
+
+  Sprite* Praise_Timer;
+  Numbered<Sprite*, 20> Round1;
+  Sprite* Arrow1;
+  Numbered<Particles*, 3> slots_;
+  std::pair<Point, Point> lastGlide_;
+};
+
+}  // namespace fw
