@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace fw::drive {
+
+struct Options {
+  std::string filmFolder;
+  std::string sheetFile;
+  bool bench = false;
+  std::optional<std::uint32_t> roughSeed;
+};
+
+}  // namespace fw::drive

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/geometry.h"
+
+/// What there is to see in the running scene.
+namespace fw::drive::sight {
+
+/// The centre of the topmost node shown with that image; of its part on screen, if the centre itself lies outside.
+std::optional<Point> find(const std::string& image);
+/// Where the things that might tempt a child are: everything shown but the backdrops.
+std::vector<Point> temptations();
+/// A touch there would press a button of the reward panel, and so might leave the activity.
+bool isOnRewardPanel(Point point);
+/// The button that closes the task book, while the book is open.
+std::optional<Point> bookCancelButton();
+
+void printNodes(double seconds);
+
+/// What a leak would make grow.
+struct Census {
+  long nodes = 0;
+  long actions = 0;
+  long residentKilobytes = 0;
+};
+Census takeCensus();
+
+}  // namespace fw::drive::sight
