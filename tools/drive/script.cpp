@@ -98,18 +98,4 @@ Script loadScript(const std::string& path) {
   return readScript(file, path);
 }
 
-std::string_view nameOf(Event kind) {
-  switch (kind) {
-    case Event::Scene: return "scene";
-    case Event::Sound: return "sound";
-    case Event::Music: return "music";
-    case Event::Host: return "host";
-    case Event::Screen: return "screen";
-    case Event::Store: return "store";
-    case Event::Quit: return "quit";
-    case Event::Missing: return "missing";
-    default: return {};
-  }
-}
-
 }  // namespace fw::drive

@@ -58,7 +58,4 @@ class Failure : public std::runtime_error {
 Script loadScript(const std::string& path);
 Script readScript(std::istream& input, const std::string& path);
 
-/// As scripts and the log spell it; empty for the events that they leave out.
-std::string_view nameOf(Event kind);
-
 }  // namespace fw::drive

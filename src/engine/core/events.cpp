@@ -15,6 +15,20 @@ std::function<void(Event, std::string_view)>& currentObserver() {
 
 }  // namespace
 
+std::string_view nameOf(Event event) {
+  switch (event) {
+    case Event::Scene: return "scene";
+    case Event::Sound: return "sound";
+    case Event::Music: return "music";
+    case Event::Host: return "host";
+    case Event::Screen: return "screen";
+    case Event::Store: return "store";
+    case Event::Quit: return "quit";
+    case Event::Missing: return "missing";
+    default: return {};
+  }
+}
+
 void observeEvents(std::function<void(Event, std::string_view)> observer) { currentObserver() = std::move(observer); }
 
 void announce(Event event, std::string_view text) {

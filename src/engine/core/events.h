@@ -19,6 +19,9 @@ enum class Event {
   Missing,  ///< what was asked for
 };
 
+/// As logs and scripts spell it; empty for the events that they leave out.
+std::string_view nameOf(Event event);
+
 /// Sets the one observer, or none.
 void observeEvents(std::function<void(Event, std::string_view)> observer);
 void announce(Event event, std::string_view text = {});
