@@ -2,6 +2,7 @@
 
 #include <jni.h>
 
+#include <cstdlib>
 #include <optional>
 
 #include "common/game_run.h"
@@ -27,6 +28,8 @@ extern "C" {
 JNIEXPORT jint JNI_OnLoad(JavaVM* machine, void* /*reserved*/) {
   host.emplace(*machine);
   startUp();
+  // A host that exits without stopping the game must not leave its scenes to outlive the engine.
+  std::atexit([] { game.reset(); });
   return JNI_VERSION_1_6;
 }
 

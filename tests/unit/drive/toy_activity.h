@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/audio/audio.h"
+#include "engine/scene/director.h"
+#include "frame/progress.h"
+
+namespace fw {
+
+/// Stands where a sprite would, and needs no assets.
+class Prop : public Node {
+ public:
+  explicit Prop(std::string image) : image_(std::move(image)) { setSize({100, 100}); }
+  std::string content() const override { return image_; }
+
+ private:
+  std::string image_;
+};
+
+/// Bring the tool to the target a few times. Each flaw is one that the driver is there to find.
+class ToyActivity : public Scene {
+ public:
+  enum Flaw { None = 1, MissStrandsTool, FinishesTwice, Crashes, Leaks };
+  static constexpr int kDrops = 12;
+  static constexpr Point kTray{100, 100};
+
+  explicit ToyActivity(Flaw flaw) : flaw_(flaw) {
+    listen(Touches::Swallow);
+    add<Prop>("clear.png").at(kCentre).opacity(0);
+    add<Prop>("parked.png").parked();
+    add<Layer>().hidden()->add<Prop>("covered.png").at(kCentre);
+    if (flaw == Leaks) run(forever(wait(1), [this] { add<Node>(); }));
+  }
+
+  bool onTouchBegan(const Touch& touch) override {
+    if (flaw_ == Crashes) std::abort();
+    if (leave_->contains(touch.location)) director::pop();
+    if (cancel_->isVisible()) {
+      cancel_->setVisible(!cancel_->contains(touch.location));
+      return false;
+    }
+    cancel_->setVisible(book_->contains(touch.location));
+    if (!tool_->contains(touch.location) || tool_->isBusy()) return false;
+    hum_ = audio::loop("hum.mp3");
+    return true;
+  }
+
+  void onTouchMoved(const Touch& touch) override { tool_->setPosition(touch.location); }
+
+  void onTouchEnded(const Touch& /*touch*/) override {
+    audio::stop(hum_);
+    const bool hit = tool_->overlaps(target_);
+    tool_->run(moveTo(0.5f, hit || flaw_ != MissStrandsTool ? kTray : kParked));
+    if (!hit) return;
+    after(0.25f, [] { audio::play("well done.mp3"); });
+    if (++drops_ != kDrops) return;
+    after(3, [this] { unlockActivity(1, flaw_ + 1); });
+    if (flaw_ == FinishesTwice) after(9, [this] { unlockActivity(1, flaw_ + 1); });
+  }
+
+  void onBackKey() override { director::quit(); }
+
+ private:
+  Flaw flaw_;
+  Node* target_ = add<Prop>("the target.png").at(500, 500);
+  Node* tool_ = add<Prop>("tool.png").at(kTray);
+  Node* book_ = add<Prop>("book.png").at(713, 970);
+  Node* cancel_ = add<Prop>("cancel_butoon.png").at(600, 800).hidden();
+  Node* leave_ = add<Prop>("level_button.png").at(150, 850).scale(3);
+  audio::EffectId hum_ = 0;
+  int drops_ = 0;
+};
+
+}  // namespace fw
