@@ -20,10 +20,10 @@ ScenePtr firstScene(const Command& start) {
   Level_Number = start.numbers.front();
   if (start.numbers.size() > 1) whichlevel = start.numbers.back();
   switch (start.verb) {
-    case Verb::Story: return createScene(SceneId::Story);
-    case Verb::Map: return createScene(SceneId::Map);
-    case Verb::Hub: return createScene(SceneId::Hub);
-    default: return createActivity(Level_Number, whichlevel);
+    case Verb::Story: return makeScene(SceneId::Story);
+    case Verb::Map: return makeScene(SceneId::Map);
+    case Verb::Hub: return makeScene(SceneId::Hub);
+    default: return makeActivity(Level_Number, whichlevel);
   }
 }
 
