@@ -43,7 +43,7 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 ((WIDTH * 4 == HEIGHT * 3 && HEIGHT <= 800 && HEIGHT > 600)) || fail "3:4 and a good fit, not $WIDTH x $HEIGHT"
 
 sleep 1
-if grep -q '^\[missing\] .*scene' "$log"; then
+if grep -q '^\[missing\] scene 0$' "$log"; then
   echo "The window opens, but there is no splash screen to go on with."
   exit 77
 fi

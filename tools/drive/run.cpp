@@ -54,7 +54,8 @@ bool hostInChildProcess(const Script& script, const Options& options, const std:
   }
   int status = 0;
   if (child < 0 || waitpid(child, &status, 0) < 0) throw std::runtime_error(std::strerror(errno));
-  if (WIFSIGNALED(status)) throw Failure(script.start.where, fmt::format("the game died: {}", strsignal(WTERMSIG(status))));
+  if (WIFSIGNALED(status))
+    throw Failure(script.start.where, fmt::format("the game died: {}", strsignal(WTERMSIG(status))));
   return WEXITSTATUS(status) == EXIT_SUCCESS;
 }
 

@@ -67,7 +67,7 @@ TEST_F(StoreTest, AKillWhileSavingLeavesAWholeFile) {
 }
 
 TEST_F(StoreTest, SetsAsideEveryFileThatItCannotRead) {
-  const std::vector<std::string> damaged = {"",     R"({"a": 1, "b)",     "[1]", R"({"a": "one"})", R"({"a": 1.5})",
+  const std::vector<std::string> damaged = {"",     R"({"a": 1, "b)",      "[1]", R"({"a": "one"})", R"({"a": 1.5})",
                                             "\xff", R"({"a": 9876543210})"};
   for (const std::string& bytes : damaged) {
     folder.write("save.json", bytes);
