@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/scene/node.h"
@@ -42,6 +43,7 @@ class Skeleton : public Node {
   struct Puppet;
 
   void setTrack(const std::string& animation, int track, bool loops);
+  std::optional<int> findSlot(const std::string& slot) const;
 
   std::string file_;
   float loadScale_;
