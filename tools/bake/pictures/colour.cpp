@@ -42,7 +42,7 @@ Colour mix(Colour a, Colour b, double t) {
 
 /// How far a hue turns in full shadow. Dark yellow is mud, so yellows turn the most.
 double hueTurn(double hue) {
-  constexpr Vec kTurns[] = {{0, -14},  {25, -20}, {45, -30}, {62, -46}, {80, 24},  {130, 24},
+  constexpr Vec kTurns[] = {{0, -14},  {25, -14}, {45, -30}, {62, -46}, {80, 24},  {130, 24},
                             {190, 16}, {240, 6},  {275, 0},  {330, -4}, {360, -14}};
   size_t i = 1;
   while (i + 1 < std::size(kTurns) && kTurns[i].x < hue) ++i;
@@ -86,15 +86,23 @@ std::optional<Colour> parseFunction(std::string_view name, std::string_view insi
 Colour shade(Colour colour, double amount) {
   constexpr double kLilac = 262, kGreyBelow = 0.1;
   const Hsv c = toHsv(colour);
-  const double value = c.value * (1 - amount * (0.36 + 0.5 * amount));
+  // A light shade is mostly a gain in colour: darkening a pastel first would make it dusty.
+  const double value = c.value * (1 - amount * std::min(0.16 + 0.88 * amount, 0.42 + 0.42 * amount));
   // Pale colours gain saturation more slowly, or skin would turn orange and steel blue.
   const double gain = amount * std::min(0.9, 0.35 + 1.3 * c.saturation);
   const Hsv rich{c.hue + hueTurn(c.hue) * amount, std::lerp(c.saturation, 1., gain), value};
-  const Hsv grey{kLilac, 0.4 * amount, value};
+  const Hsv grey{kLilac, 0.4 * amount, c.value * (1 - amount * (0.3 + 0.5 * amount))};
   return mix(toColour(grey, colour.alpha), toColour(rich, 1), std::min(1., c.saturation / kGreyBelow));
 }
 
 Colour tint(Colour colour, double amount) { return mix(colour, {1, 1, 1}, amount); }
+
+Colour lit(Colour colour, double amount) {
+  const Hsv c = toHsv(colour);
+  const double value = c.value + amount * std::min(1 - c.value, 0.65);
+  return toColour({c.hue - hueTurn(c.hue) * amount * 0.4, c.saturation * (1 - amount * std::pow(c.value, 2)), value},
+                  colour.alpha);
+}
 
 Colour parseColour(std::string_view text, const Palette& palette) {
   text = trim(text);

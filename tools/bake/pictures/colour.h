@@ -17,6 +17,8 @@ using Palette = std::map<std::string, Colour, std::less<>>;
 Colour shade(Colour colour, double amount);
 /// Nearer to white.
 Colour tint(Colour colour, double amount);
+/// In the light. Unlike a tint, it does not turn a dark colour grey.
+Colour lit(Colour colour, double amount);
 
 /// Reads a palette name, a basic one such as white, #hex, rgb(), rgba(), shade() or tint(). Throws BadValue.
 Colour parseColour(std::string_view text, const Palette& palette);

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include <fstream>
-#include <sstream>
 
+#include "bake/files.h"
 #include "bake/pictures/parallel.h"
 #include "bake/pictures/rig.h"
 
@@ -20,9 +20,7 @@ void collectIds(Source& source, Element parent) {
 }
 
 void parse(Source& source) {
-  std::ostringstream contents;
-  contents << std::ifstream(source.path).rdbuf();
-  const std::string text = contents.str();
+  const std::string text = readFile(source.path);
   source.lineStarts = {0};
   for (size_t end = text.find('\n'); end != text.npos; end = text.find('\n', end + 1))
     source.lineStarts.push_back(end + 1);

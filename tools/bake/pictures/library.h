@@ -41,7 +41,7 @@ class Library {
   const Palette& palette() const { return colours; }
   /// The source at that path, which may lie outside the root. Not thread-safe.
   const Source& open(const fs::path& path);
-  /// Throws for the first broken file, or global id or rig name that is defined twice.
+  /// Throws for the first broken file, or global id that is defined twice.
   void check() const;
 
   /// The element that "#id" or "file.svg#id" means when `from` says it.

@@ -7,7 +7,7 @@ namespace {
 
 constexpr double kOutlineWidth = 3;
 constexpr double kOutlineShade = 0.52;
-constexpr double kRimShade = 0.2;
+constexpr double kRimShade = 0.24;
 constexpr double kTubeWidth = 8;
 /// Below this size a shade and a light would only be noise.
 constexpr double kSmallestShaded = 9;
@@ -52,8 +52,8 @@ class Painter {
     const double strength = shape.finish == Finish::kPaint ? 1 : 0.7;
     return gradient({0, 1}, fmt::format(R"(<stop stop-color="{}"/><stop offset=".55" stop-color="{}"/>)"
                                         R"(<stop offset="1" stop-color="{}"/>)",
-                                        toSvg(tint(shape.colour, 0.2 * strength)), toSvg(shape.colour),
-                                        toSvg(shade(shape.colour, 0.08 * strength))));
+                                        toSvg(lit(shape.colour, 0.25 * strength)), toSvg(shape.colour),
+                                        toSvg(shade(shape.colour, 0.11 * strength))));
   }
 
   std::string outlineColour() const { return shape.stroke.value_or(toSvg(shade(shape.colour, kOutlineShade))); }
@@ -75,7 +75,7 @@ class Painter {
         kAwayFromLight,
         fmt::format(
             R"(<stop offset=".12" stop-color="{0}" stop-opacity=".85"/><stop offset=".52" stop-color="{0}" stop-opacity="0"/>)",
-            toSvg(tint(shape.colour, 0.25 + 0.45 * std::pow(brightness(), 2)))));
+            toSvg(lit(shape.colour, 0.7))));
     layer(R"(fill="{}" stroke="none")", toSvg(shade(shape.colour, kRimShade)));
     out.append("<g clip-path=\"").append(clip).append("\">");
     layer(R"(fill="{}" stroke="none" {})", fill(), shifted(-rim - covered));
@@ -84,8 +84,7 @@ class Painter {
     out += "</g>";
   }
 
-  double brightness() const { return std::max({shape.colour.r, shape.colour.g, shape.colour.b}); }
-
+  /// The width is that of the tube inside its outline.
   void tube() {
     const double width = shape.strokeWidth.value_or(kTubeWidth), edge = std::clamp(width * 0.3, 1.2, kOutlineWidth);
     const auto line = [&](const std::string& colour, double thickness, double shift) {
@@ -94,7 +93,7 @@ class Painter {
     line(outlineColour(), width + 2 * edge, 0);
     line(toSvg(shade(shape.colour, kRimShade * 0.8)), width, 0);
     line(toSvg(shape.colour), width * 0.76, -width * 0.12);
-    line(toSvg(tint(shape.colour, 0.15 + 0.3 * brightness())), width * 0.22, -width * 0.2);
+    line(toSvg(lit(shape.colour, 0.5)), width * 0.22, -width * 0.2);
   }
 
   const PaintedShape& shape;

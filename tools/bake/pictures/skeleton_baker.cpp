@@ -2,10 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <numeric>
 
+#include "bake/files.h"
 #include "bake/pictures/bitmap.h"
 #include "bake/pictures/composer.h"
 
@@ -73,16 +72,12 @@ class SkeletonBaker {
       library.fail(rig.element, "the figure is empty, and is not marked blank");
     const std::string image = rig.file + ".atlas.png";
     page.save(folder / image);
-    write(folder / (rig.file + ".atlas"),
-          {{"image", image}, {"size", {page.width(), page.height()}}, {"regions", regions}});
-    write(folder / (rig.file + ".json"), skeleton());
+    const json atlas{{"image", image}, {"size", {page.width(), page.height()}}, {"regions", regions}};
+    writeFile(folder / (rig.file + ".atlas"), atlas.dump());
+    writeFile(folder / (rig.file + ".json"), skeleton().dump());
   }
 
  private:
-  static void write(const fs::path& path, const json& contents) {
-    if (!(std::ofstream(path) << contents << std::endl)) throw std::runtime_error("cannot write " + path.string());
-  }
-
   /// Pixels to a unit of the look's drawing.
   double density(const Part& part) const {
     const double placed = rig.placed ? std::max(rig.placed->scale, kLeastPlacedScale) : 1;
