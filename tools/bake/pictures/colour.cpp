@@ -84,7 +84,7 @@ std::optional<Colour> parseFunction(std::string_view name, std::string_view insi
 }  // namespace
 
 Colour shade(Colour colour, double amount) {
-  constexpr double kLilac = 262, kGreyBelow = 0.1;
+  constexpr double kLilac = 262, kGreyBelow = 0.05;
   const Hsv c = toHsv(colour);
   // A light shade is mostly a gain in colour: darkening a pastel first would make it dusty.
   const double value = c.value * (1 - amount * std::min(0.16 + 0.88 * amount, 0.42 + 0.42 * amount));
