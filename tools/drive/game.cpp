@@ -16,6 +16,10 @@
 namespace fw::drive {
 namespace {
 
+bool takesShots(const std::vector<Command>& commands) {
+  return std::ranges::any_of(commands, [](const Command& c) { return c.verb == Verb::Shot || takesShots(c.body); });
+}
+
 ScenePtr firstScene(const Command& start) {
   Level_Number = start.numbers.front();
   if (start.numbers.size() > 1) whichlevel = start.numbers.back();
@@ -35,10 +39,11 @@ bool Happening::matches(Event wanted, const std::string& words) const {
 }
 
 Game::Game(const Script& script, const Options& options) : script_(script) {
-  if (options.bench) bench_.emplace();
   if (!options.filmFolder.empty() || !options.sheetFile.empty()) film_.emplace(script.name, options);
+  if (film_ || options.bench || takesShots(script.steps)) window_.emplace(GlWindow::Kind::OffScreen);
+  if (options.bench) bench_.emplace();
   director::setWindowSize(kScreenSize);
-  if (!render::start()) throw std::runtime_error("the renderer did not start");
+  if (window_ && !render::start()) throw std::runtime_error("the renderer did not start");
   seedRandom(1);
   for (const Command& setting : script.settings) apply(setting);
   setHost(this);

@@ -62,7 +62,7 @@ class Game : private Host {
   std::optional<std::string> askText(Target target, const std::string& method) override;
 
   const Script& script_;
-  GlWindow window_{GlWindow::Kind::OffScreen};
+  std::optional<GlWindow> window_;  ///< only if something is to be drawn
   std::optional<Film> film_;
   std::optional<Bench> bench_;
   std::map<std::string, std::string> answers_{{"isOpenFromList", "0"}, {"bannerHeight", "0"}};

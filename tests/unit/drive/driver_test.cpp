@@ -65,6 +65,8 @@ TEST_F(DriverTest, PlaysAScriptThatHolds) {
     expect loops 1 within 0
     rub 300 300 40 20 1
     nodes
+    shot )" + folder / "shot.png" +
+                              R"(
     up
     expect loops 0 within 0
     wait 1
@@ -84,6 +86,7 @@ TEST_F(DriverTest, PlaysAScriptThatHolds) {
     never sound hum.mp3
     expect quit)");
   EXPECT_TRUE(outcome.held) << outcome.errors;
+  EXPECT_THAT(folder.read("shot.png"), testing::StartsWith("\x89PNG"));
   EXPECT_THAT(outcome.events, HasSubstr("\n0.03 sound hum.mp3\n"));
   EXPECT_THAT(outcome.events, HasSubstr("\n1.28 node 300 281 100 100 255 shown tool.png\n"));
 }
