@@ -6,7 +6,7 @@
 
 #include "engine/scene/director.h"
 
-/// Drawing whole frames, for the director and the hosts. The host owns the OpenGL ES 2 context (with a stencil buffer)
+/// Drawing whole frames, for the director and the hosts. The host owns the OpenGL ES 2 context
 /// and keeps it current between `start` and `stop`. Outside that span nothing is drawn and nothing fails.
 namespace fw::render {
 

@@ -73,8 +73,8 @@ Affine poseAt(const ParticleRecipe& recipe, Dice& dice, float age, float lifeFra
   const float largest = std::max({recipe.startSize.value, recipe.endSize, 1.f});
   const float share = std::max(1 + dice.giveOrTake(recipe.startSize.spread) / largest, 0.f);
   const Size image = recipe.image->size();
-  const float scale = std::lerp(recipe.startSize.value, recipe.endSize, lifeFraction) * share /
-                      std::max({image.width, image.height, 1.f});
+  const float scale =
+      std::lerp(recipe.startSize.value, recipe.endSize, lifeFraction) * share / std::max(image.width, 1.f);
   return Affine::translation(flight.at) * Affine::rotation(rotation) * Affine::scaling(scale, scale) *
          Affine::translation({-image.width / 2, -image.height / 2});
 }

@@ -17,6 +17,8 @@ Point pointIn(const Renderer::Corners& corners, Point fraction) {
   return mix(mix(corners[0], corners[1], fraction.x), mix(corners[3], corners[2], fraction.x), fraction.y);
 }
 
+bool hasArea(Point a, Point b, Point c) { return dot(leftOf(b - a), c - a) != 0; }
+
 Rect boxAround(const Renderer::Corners& corners) {
   Rect box{corners[0].x, corners[0].y, 0, 0};
   for (const Point corner : corners) box = enclosing(box, {corner.x, corner.y, 0, 0});
@@ -119,8 +121,11 @@ void Renderer::drawWarped(const gpu::Brush& brush, const Quad& quad) {
 void Renderer::drawPolygon(const gpu::Brush& brush, std::span<const gpu::Vertex> corners) {
   if (brush != brush_) flush();
   brush_ = brush;
-  for (std::size_t i = 2; i < corners.size(); ++i)
+  for (std::size_t i = 2; i < corners.size(); ++i) {
+    // Mesa's software renderer can lose a whole batch that holds triangles with no area.
+    if (!hasArea(corners[0].onScreen, corners[i - 1].onScreen, corners[i].onScreen)) continue;
     batch_.insert(batch_.end(), {corners[0], corners[i - 1], corners[i]});
+  }
 }
 
 void Renderer::withScissor(Rect onScreen, const std::function<void()>& draw) {
