@@ -26,11 +26,15 @@ ScrollView::ScrollView(Axis axis, Size window, Size content)
   listen(Touches::Swallow);
 }
 
+void ScrollView::stopScrolling() {
+  speed_ = 0;
+  inner_->stopActions();
+}
+
 void ScrollView::scrollToPercent(float percent, float seconds) {
   const float fraction = axis_ == Axis::Horizontal ? percent / 100 : 1 - percent / 100;
   const Point target = onAxis(lowest_ * fraction);
-  speed_ = 0;
-  inner_->stopActions();
+  stopScrolling();
   if (seconds > 0) {
     inner_->run(moveTo(seconds, target));
   } else {
@@ -40,13 +44,13 @@ void ScrollView::scrollToPercent(float percent, float seconds) {
 
 bool ScrollView::onTouchBegan(const Touch& touch) {
   if (!isShown() || !bounds().contains(toLocal(touch.location))) return false;
-  inner_->stopActions();
-  held_ = true;
-  speed_ = 0;
+  held_ = draggable_;
+  if (held_) stopScrolling();
   return true;
 }
 
 void ScrollView::onTouchMoved(const Touch& touch) {
+  if (!held_) return;
   dragging_ = dragging_ || std::abs(along(touch.location - touch.start)) > kDragThreshold;
   if (!dragging_) return;
   const float moved = along(toLocal(touch.location) - toLocal(touch.previous));

@@ -15,6 +15,10 @@ class ScrollView : public Node {
   /// Add what scrolls to this.
   Node* inner() const { return inner_; }
   void setBounces(bool bounces) { bounces_ = bounces; }
+  /// While it is not, the finger neither moves nor halts it, and its buttons still work.
+  void setDraggable(bool draggable) { draggable_ = draggable; }
+  /// Ends a timed scroll or a fling where it is.
+  void stopScrolling();
   /// 0 is the top or the left of the content, 100 its other end.
   void scrollToPercent(float percent, float seconds = 0);
   /// The finger has gone far enough for the touch to be no press.
@@ -41,6 +45,7 @@ class ScrollView : public Node {
   float speed_ = 0;
   float movedThisFrame_ = 0;
   bool bounces_ = true;
+  bool draggable_ = true;
   bool held_ = false;
   bool dragging_ = false;
 };
