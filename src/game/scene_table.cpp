@@ -2,11 +2,18 @@
 
 #include "activities/royal_wedding/horse_accident.h"
 #include "frame/scenes.h"
+#include "menus/chapter_picker.h"
+#include "menus/splash_screen.h"
+#include "menus/title_screen.h"
 
 namespace fw {
 
 void defineScenes() {
   // The menus and stories, then the activities by chapter and number.
+  defineScene(SceneId::Splash, PotraitWobbinLodingScreen::createScene);
+  defineScene(SceneId::Title, MainScreen::createScene);
+  defineScene(SceneId::ChapterPicker, Level_Screen::createScene);
+  defineScene(SceneId::ReorderingPicker, UnLockNewLevelScreen::createScene);
   defineActivity(1, 1, Horse_Accident::createScene);
 }
 
