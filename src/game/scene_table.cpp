@@ -5,6 +5,8 @@
 #include "menus/chapter_picker.h"
 #include "menus/splash_screen.h"
 #include "menus/title_screen.h"
+#include "story/story_scene.h"
+#include "story/timeline.h"
 
 namespace fw {
 
@@ -14,6 +16,7 @@ void defineScenes() {
   defineScene(SceneId::Title, MainScreen::createScene);
   defineScene(SceneId::ChapterPicker, Level_Screen::createScene);
   defineScene(SceneId::ReorderingPicker, UnLockNewLevelScreen::createScene);
+  defineScene(SceneId::Story, MainStorys::createScene);
   defineActivity(1, 1, Horse_Accident::createScene);
 }
 
