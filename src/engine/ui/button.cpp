@@ -20,6 +20,12 @@ void Button::onClick(std::function<void()> callback) {
   });
 }
 
+void Button::onTouchDown(std::function<void()> callback) {
+  onPress([callback = std::move(callback)](Press press) {
+    if (press == Press::Began) callback();
+  });
+}
+
 void Button::setImage(const std::string& image) {
   face_ = std::make_unique<Sprite>(image);
   setSize(face_->size());

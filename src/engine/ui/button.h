@@ -21,6 +21,8 @@ class Button : public Node {
   void onPress(std::function<void(Press)> callback) { callback_ = std::move(callback); }
   /// For a press that ends on the button.
   void onClick(std::function<void()> callback);
+  /// For a button that acts as soon as the finger lands.
+  void onTouchDown(std::function<void()> callback);
   void setImage(const std::string& image);
   void setEnabled(bool enabled) { enabled_ = enabled; }
   /// Off for a backdrop that only blocks touches.
