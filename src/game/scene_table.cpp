@@ -7,6 +7,10 @@
 #include "menus/title_screen.h"
 #include "story/story_scene.h"
 #include "story/timeline.h"
+#include "menus/activity_list.h"
+#include "menus/exit_pop_up.h"
+#include "menus/loading_screen.h"
+#include "menus/sub_level_map.h"
 
 namespace fw {
 
@@ -17,6 +21,10 @@ void defineScenes() {
   defineScene(SceneId::ChapterPicker, Level_Screen::createScene);
   defineScene(SceneId::ReorderingPicker, UnLockNewLevelScreen::createScene);
   defineScene(SceneId::Story, MainStorys::createScene);
+  defineScene(SceneId::Map, SubLevel_New::createScene);
+  defineScene(SceneId::Loading, Loading_AD::createScene);
+  defineScene(SceneId::ActivityList, PlayArea_NewScreen::createScene);
+  defineScene(SceneId::ExitPopUp, Exit_PopUp_Ad_View::scene);
   defineActivity(1, 1, Horse_Accident::createScene);
 }
 
