@@ -8,9 +8,12 @@
 #include "story/story_scene.h"
 #include "story/timeline.h"
 #include "menus/activity_list.h"
+#include "menus/chapter_picker.h"
 #include "menus/exit_pop_up.h"
 #include "menus/loading_screen.h"
+#include "menus/splash_screen.h"
 #include "menus/sub_level_map.h"
+#include "menus/title_screen.h"
 
 namespace fw {
 
