@@ -26,7 +26,8 @@ check 1 "there is no display" timeout 60 "$build/fablewyn"
 cp "$build/fablewyn" "$scratch"
 check 1 "the pictures and sounds are not in $scratch/assets" play "$scratch/fablewyn"
 
-SDL_AUDIODRIVER=unplugged check 0 "no sound device" play "$build/fablewyn"
+SDL_AUDIODRIVER=alsa AUDIODEV=unplugged check 0 "no sound device" play "$build/fablewyn"
+if grep "^ALSA lib" "$scratch/said"; then exit 1; fi
 
 mkdir -p "$XDG_DATA_HOME/fablewyn"
 echo '{"SubLevelUnlock_1,2": 1, "Sub' >"$XDG_DATA_HOME/fablewyn/save.json"

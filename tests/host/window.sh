@@ -51,6 +51,7 @@ fi
 # The play button stands at (486, 220) of 768 x 1024, and must be there in a window of any shape.
 xdotool windowmove "$window" 0 0 windowsize --sync "$window" 1152 512
 await_log "[scene] MainScreen"
+sleep 1
 xdotool key space key BackSpace mousemove --window "$window" 729 402 click 1
 await_log "[scene] Level_Screen"
 await "the unlocks on disk" grep -qs SubLevelUnlock_1,1 "$XDG_DATA_HOME/fablewyn/save.json"

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -44,6 +45,15 @@ struct Mixer {
   enum class Music { Stopped, Playing, Paused } music = Music::Stopped;
 } mixer;
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Finding no sound card, ALSA prints a page of its own. One line from us says it better.
+void hushAlsa() {
+  using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+  const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+  if (setHandler) setHandler(ignoreAlsaError);
+}
+
 bool checkExists(const std::string& file) {
   std::error_code ignored;
   if (std::filesystem::is_regular_file(assets::pathOf(file), ignored)) return true;
@@ -53,7 +63,10 @@ bool checkExists(const std::string& file) {
 
 Sound decode(const std::string& file) {
   if (Sound known = mixer.decoded[file].lock()) return known;
-  Mix_Chunk* chunk = Mix_LoadWAV(assets::pathOf(file).c_str());
+  // Left to close the file itself, the mixer forgets to when the file is damaged.
+  const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(SDL_RWFromFile(assets::pathOf(file).c_str(), "rb"),
+                                                                  SDL_RWclose);
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(source.get(), SDL_FALSE);
   if (!chunk) {
     reportMissing(file, Mix_GetError());
     return nullptr;
@@ -161,6 +174,7 @@ bool isMusicPlaying() { return mixer.music == Mixer::Music::Playing; }
 
 void open() {
   if (mixer.hasDevice) return;
+  hushAlsa();
   mixer.hasDevice = Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
   if (!mixer.hasDevice) warn(fmt::format("no sound device, so the game will be silent ({})", Mix_GetError()));
 }

@@ -144,6 +144,16 @@ TEST_F(AudioTest, LoopsEndWithTheirOwnerButAVoiceFinishes) {
   EXPECT_EQ(heard(), kShort + kLong);
 }
 
+TEST_F(AudioTest, PlaysTheBakedSounds) {
+  assets::setFolder(ASSETS_FOLDER);
+  openDevice();
+  audio::play("cheer.mp3");
+  heard(20);
+  EXPECT_TRUE(everLoud);
+  audio::playMusic("background_music_01.mp3");
+  EXPECT_THAT(missing, testing::IsEmpty());
+}
+
 TEST_F(AudioTest, ADamagedFileIsReportedOnce) {
   openDevice();
   folder.write("damaged.mp3", "not a sound");
