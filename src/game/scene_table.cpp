@@ -1,5 +1,6 @@
 #include "game/scene_table.h"
 
+#include "activities/castle_garden/deer_view.h"
 #include "activities/royal_wedding/horse_accident.h"
 #include "frame/scenes.h"
 #include "menus/chapter_picker.h"
@@ -29,6 +30,7 @@ void defineScenes() {
   defineScene(SceneId::ActivityList, PlayArea_NewScreen::createScene);
   defineScene(SceneId::ExitPopUp, Exit_PopUp_Ad_View::scene);
   defineActivity(1, 1, Horse_Accident::createScene);
+  defineActivity(2, 3, deerView::createScene);
 }
 
 }  // namespace fw
