@@ -42,12 +42,6 @@ start_game
 eval "$(xdotool getwindowgeometry --shell "$window")"
 ((WIDTH * 4 == HEIGHT * 3 && HEIGHT <= 800 && HEIGHT > 600)) || fail "3:4 and a good fit, not $WIDTH x $HEIGHT"
 
-sleep 1
-if grep -q '^\[missing\] scene 0$' "$log"; then
-  echo "The window opens, but there is no splash screen to go on with."
-  exit 77
-fi
-
 # The play button stands at (486, 220) of 768 x 1024, and must be there in a window of any shape.
 xdotool windowmove "$window" 0 0 windowsize --sync "$window" 1152 512
 await_log "[scene] MainScreen"

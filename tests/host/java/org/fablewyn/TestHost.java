@@ -26,6 +26,7 @@ public final class TestHost {
     Game.frame(FRAME);
     checkBridges();
     checkRewardsCrossThreads();
+    checkPlayButton(save);
 
     Game.stop();
     closeSurface();
@@ -57,6 +58,23 @@ public final class TestHost {
     Game.enterForeground();
     Game.frame(FRAME);
     expect("the news heard", "failed;loaded;earned;", rewardsHeard());
+  }
+
+  /** Sits through the splash screen and presses Play; the chapter picker then saves its first unlocks. */
+  private static void checkPlayButton(Path save) throws Exception {
+    play(15);
+    expect("the app-open advertisement", true, calls.contains("AppOpenMethod"));
+    Game.resize(384, 512);
+    Game.fingerDown(243, 402);
+    Game.fingerUp(243, 402);
+    play(3);
+    expect("an unlock in the save", true, Files.readString(save).contains("SubLevelUnlock_1,1"));
+  }
+
+  private static void play(double seconds) {
+    for (double played = 0; played < seconds; played += 3 * FRAME) {
+      expect("the game running", true, Game.frame(3 * FRAME));
+    }
   }
 
   private static void expect(String what, Object expected, Object actual) {
