@@ -1,13 +1,9 @@
 #include "game/scene_table.h"
 
 #include "activities/castle_garden/deer_view.h"
+#include "activities/castle_garden/doctor_view.h"
 #include "activities/royal_wedding/horse_accident.h"
 #include "frame/scenes.h"
-#include "menus/chapter_picker.h"
-#include "menus/splash_screen.h"
-#include "menus/title_screen.h"
-#include "story/story_scene.h"
-#include "story/timeline.h"
 #include "menus/activity_list.h"
 #include "menus/chapter_picker.h"
 #include "menus/exit_pop_up.h"
@@ -15,6 +11,8 @@
 #include "menus/splash_screen.h"
 #include "menus/sub_level_map.h"
 #include "menus/title_screen.h"
+#include "story/story_scene.h"
+#include "story/timeline.h"
 
 namespace fw {
 
@@ -31,6 +29,7 @@ void defineScenes() {
   defineScene(SceneId::ExitPopUp, Exit_PopUp_Ad_View::scene);
   defineActivity(1, 1, Horse_Accident::createScene);
   defineActivity(2, 3, deerView::createScene);
+  defineActivity(2, 1, Doctor_View::createScene);
 }
 
 }  // namespace fw
