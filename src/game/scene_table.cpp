@@ -11,6 +11,7 @@
 #include "menus/splash_screen.h"
 #include "menus/sub_level_map.h"
 #include "menus/title_screen.h"
+#include "story/hub.h"
 #include "story/story_scene.h"
 #include "story/timeline.h"
 
@@ -27,6 +28,7 @@ void defineScenes() {
   defineScene(SceneId::Loading, Loading_AD::createScene);
   defineScene(SceneId::ActivityList, PlayArea_NewScreen::createScene);
   defineScene(SceneId::ExitPopUp, Exit_PopUp_Ad_View::scene);
+  defineScene(SceneId::Hub, ChapterHub::createScene);
   defineActivity(1, 1, Horse_Accident::createScene);
   defineActivity(2, 3, deerView::createScene);
   defineActivity(2, 1, Doctor_View::createScene);
