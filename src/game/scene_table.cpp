@@ -2,6 +2,7 @@
 
 #include "activities/castle_garden/deer_view.h"
 #include "activities/castle_garden/doctor_view.h"
+#include "activities/prince_rescue/boat_view.h"
 #include "activities/royal_wedding/horse_accident.h"
 #include "frame/scenes.h"
 #include "menus/activity_list.h"
@@ -30,6 +31,7 @@ void defineScenes() {
   defineScene(SceneId::ExitPopUp, Exit_PopUp_Ad_View::scene);
   defineScene(SceneId::Hub, ChapterHub::createScene);
   defineActivity(1, 1, Horse_Accident::createScene);
+  defineActivity(5, 1, Boat_View::createScene);
   defineActivity(2, 3, deerView::createScene);
   defineActivity(2, 1, Doctor_View::createScene);
 }
