@@ -80,7 +80,7 @@ constexpr Numbered<FlagImages, 5> kFlags{{{"Thumb_Flag_W_5_Story.png", "Flag_B_U
                                           {"Thumb_Flag_W_2_Story.png", "Flag_D_Use_%d_Story.png"},
                                           {"Thumb_Flag_W_1_Story.png", "Flag_E_Use_%d_Story.png"}}};
 /// Stickers land in here. The boat's own box takes in sand and sea as well.
-constexpr Rect kHullSide{170, 300, 450, 40};
+constexpr Rect kHullSide{200, 305, 320, 35};
 
 constexpr const char* kTraySound = "ToolCome.mp3";
 constexpr const char* kBackSound = "ToolsBack.mp3";
