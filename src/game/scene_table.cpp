@@ -2,6 +2,7 @@
 
 #include "activities/castle_garden/deer_view.h"
 #include "activities/castle_garden/doctor_view.h"
+#include "activities/mermaid/prince_eating.h"
 #include "activities/prince_rescue/boat_view.h"
 #include "activities/royal_wedding/horse_accident.h"
 #include "frame/scenes.h"
@@ -34,6 +35,7 @@ void defineScenes() {
   defineActivity(5, 1, Boat_View::createScene);
   defineActivity(2, 3, deerView::createScene);
   defineActivity(2, 1, Doctor_View::createScene);
+  defineActivity(4, 1, Prince_Eating::createScene);
 }
 
 }  // namespace fw

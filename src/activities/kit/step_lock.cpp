@@ -13,7 +13,7 @@ constexpr Sparkle kTick{.particles = {"ToolEndParticle_7.plist"}, .chime = {"mag
 }  // namespace
 
 StepLockActivity::StepLockActivity(Style style) : Activity({.screen = style.screen}), style_(std::move(style)) {
-  hints->setGlobalZ(kHintDepth);
+  hints->Hand->setGlobalZ(kHintDepth);
   Fixed_Pointer = add<Sprite>("common_pointer.png").parked().hidden().z(333).run(pulse(0.5f, 0.9f));
 }
 
