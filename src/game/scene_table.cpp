@@ -5,6 +5,7 @@
 #include "activities/mermaid/prince_eating.h"
 #include "activities/prince_rescue/boat_view.h"
 #include "activities/royal_wedding/horse_accident.h"
+#include "activities/royal_wedding/prince_cloth_design.h"
 #include "frame/scenes.h"
 #include "menus/activity_list.h"
 #include "menus/chapter_picker.h"
@@ -32,6 +33,7 @@ void defineScenes() {
   defineScene(SceneId::ExitPopUp, Exit_PopUp_Ad_View::scene);
   defineScene(SceneId::Hub, ChapterHub::createScene);
   defineActivity(1, 1, Horse_Accident::createScene);
+  defineActivity(1, 4, Prince_Cloth_Design::createScene);
   defineActivity(5, 1, Boat_View::createScene);
   defineActivity(2, 3, deerView::createScene);
   defineActivity(2, 1, Doctor_View::createScene);
