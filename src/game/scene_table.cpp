@@ -4,6 +4,7 @@
 #include "activities/castle_garden/doctor_view.h"
 #include "activities/mermaid/prince_eating.h"
 #include "activities/prince_rescue/boat_view.h"
+#include "activities/royal_wedding/foods.h"
 #include "activities/royal_wedding/horse_accident.h"
 #include "activities/royal_wedding/prince_cloth_design.h"
 #include "frame/scenes.h"
@@ -34,6 +35,7 @@ void defineScenes() {
   defineScene(SceneId::Hub, ChapterHub::createScene);
   defineActivity(1, 1, Horse_Accident::createScene);
   defineActivity(1, 4, Prince_Cloth_Design::createScene);
+  defineActivity(1, 2, Foods::createScene);
   defineActivity(5, 1, Boat_View::createScene);
   defineActivity(2, 3, deerView::createScene);
   defineActivity(2, 1, Doctor_View::createScene);
