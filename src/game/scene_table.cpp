@@ -7,6 +7,7 @@
 #include "activities/royal_wedding/foods.h"
 #include "activities/royal_wedding/horse_accident.h"
 #include "activities/royal_wedding/prince_cloth_design.h"
+#include "activities/royal_wedding/wedding_decoration.h"
 #include "frame/scenes.h"
 #include "menus/activity_list.h"
 #include "menus/chapter_picker.h"
@@ -36,6 +37,7 @@ void defineScenes() {
   defineActivity(1, 1, Horse_Accident::createScene);
   defineActivity(1, 4, Prince_Cloth_Design::createScene);
   defineActivity(1, 2, Foods::createScene);
+  defineActivity(1, 5, Wedding_Decoration::createScene);
   defineActivity(5, 1, Boat_View::createScene);
   defineActivity(2, 3, deerView::createScene);
   defineActivity(2, 1, Doctor_View::createScene);
