@@ -17,6 +17,7 @@
 #include "menus/sub_level_map.h"
 #include "menus/title_screen.h"
 #include "story/hub.h"
+#include "story/prince_rescue_story.h"
 #include "story/story_scene.h"
 #include "story/timeline.h"
 
@@ -34,6 +35,7 @@ void defineScenes() {
   defineScene(SceneId::ActivityList, PlayArea_NewScreen::createScene);
   defineScene(SceneId::ExitPopUp, Exit_PopUp_Ad_View::scene);
   defineScene(SceneId::Hub, ChapterHub::createScene);
+  defineStory<PrinceRescueStory>(5);
   defineActivity(1, 1, Horse_Accident::createScene);
   defineActivity(1, 4, Prince_Cloth_Design::createScene);
   defineActivity(1, 2, Foods::createScene);
