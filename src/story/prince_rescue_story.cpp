@@ -135,7 +135,8 @@ void PrinceRescueStory::begin() {
 void PrinceRescueStory::sailTogether() {
   showAll({stillSea_, wavingSea_, sky_, mountains_, boatBack_, boatPrincess_, prince_, bowWater_, boatTop_, hearts_});
   firstBird_->run(birdFlight());
-  run(wait(4.6f), [this] { raiseTheStorm(); }, wait(4), [this] { dragonSwoops(); });
+  run(
+      wait(4.6f), [this] { raiseTheStorm(); }, wait(4), [this] { dragonSwoops(); });
 }
 
 void PrinceRescueStory::raiseTheStorm() {
