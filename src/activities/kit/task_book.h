@@ -38,6 +38,7 @@ class TaskBook {
     bool squashOnTick = true;
     /// At the newest tick, the first time that the page shows it.
     Sparkle replaySparkle = tickSparkle;
+    float tickScale = 1;
   };
 
   /// Adds the button and then the page to the scene.
