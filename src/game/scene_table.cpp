@@ -5,6 +5,7 @@
 #include "activities/mermaid/prince_eating.h"
 #include "activities/prince_rescue/boat_view.h"
 #include "activities/royal_wedding/foods.h"
+#include "activities/royal_wedding/gift_view.h"
 #include "activities/royal_wedding/horse_accident.h"
 #include "activities/royal_wedding/prince_cloth_design.h"
 #include "activities/royal_wedding/wedding_decoration.h"
@@ -37,6 +38,7 @@ void defineScenes() {
   defineScene(SceneId::Hub, ChapterHub::createScene);
   defineStory<PrinceRescueStory>(5);
   defineActivity(1, 1, Horse_Accident::createScene);
+  defineActivity(1, 3, GiftView::createScene);
   defineActivity(1, 4, Prince_Cloth_Design::createScene);
   defineActivity(1, 2, Foods::createScene);
   defineActivity(1, 5, Wedding_Decoration::createScene);

@@ -36,7 +36,8 @@ void TaskBook::buildPage() {
   page_->add<Sprite>(style_.page).at(384, 412).globalZ(kPageDepth);
   page_->add<Button>(style_.binding.cancel).at(664, 774).globalZ(kPageDepth)->onClick([this] { cancel_touchEvent(); });
   for (const Point at : style_.ticks) {
-    ticks_.push_back(page_->add<Sprite>("right_butoon.png").at(at).scale(style_.tickScale).globalZ(kPageDepth).hidden());
+    ticks_.push_back(
+        page_->add<Sprite>("right_butoon.png").at(at).scale(style_.tickScale).globalZ(kPageDepth).hidden());
   }
 }
 
