@@ -30,6 +30,8 @@ class StepLockActivity : public Activity {
   static TaskBook::Style stepLockBook(const char* page, std::vector<Point> ticks);
 
   bool isLocked() const { return locked_; }
+  /// Shuts it, for a touch that has a feedback of its own.
+  void lock() { locked_ = true; }
   /// Opens the lock.
   void TouchManage() { locked_ = false; }
   /// In place of any earlier such call that is still waiting.

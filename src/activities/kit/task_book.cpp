@@ -75,6 +75,10 @@ void TaskBook::tick() {
   if (tickCount_ < std::ssize(ticks_)) ticks_[tickCount_++]->setVisible(true);
 }
 
+void TaskBook::catchUpTo(int count) {
+  while (tickCount_ < count && tickCount_ < std::ssize(ticks_)) ticks_[tickCount_++]->setVisible(true);
+}
+
 void TaskBook::putAway() { button_->setPosition(kParked); }
 
 }  // namespace fw
