@@ -2,6 +2,7 @@
 
 #include "activities/castle_garden/deer_view.h"
 #include "activities/castle_garden/doctor_view.h"
+#include "activities/castle_garden/garden_view.h"
 #include "activities/mermaid/prince_eating.h"
 #include "activities/prince_rescue/boat_view.h"
 #include "activities/royal_wedding/foods.h"
@@ -44,6 +45,7 @@ void defineScenes() {
   defineActivity(1, 5, Wedding_Decoration::createScene);
   defineActivity(5, 1, Boat_View::createScene);
   defineActivity(2, 3, deerView::createScene);
+  defineActivity(2, 5, Garden_View::createScene);
   defineActivity(2, 1, Doctor_View::createScene);
   defineActivity(4, 1, Prince_Eating::createScene);
 }
