@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/scene/director.h"
+#include "frame/reward_panel.h"
 
 namespace fw::drive::sight {
 namespace {
@@ -69,7 +70,9 @@ std::vector<Point> temptations() {
 
 bool isOnRewardPanel(Point point) {
   return std::ranges::any_of(everything(), [point](const Placed& placed) {
+    // A scene may use one of these images for a button of its own, which is fair game.
     return boxOf(placed).contains(point) && placed.node->isShown() &&
+           dynamic_cast<const coin_panal*>(placed.node->parent()) &&
            std::ranges::count(kRewardPanelButtons, placed.node->content()) > 0;
   });
 }
