@@ -18,6 +18,7 @@
 #include "menus/splash_screen.h"
 #include "menus/sub_level_map.h"
 #include "menus/title_screen.h"
+#include "story/baby_princess_story.h"
 #include "story/hub.h"
 #include "story/prince_rescue_story.h"
 #include "story/story_scene.h"
@@ -37,6 +38,7 @@ void defineScenes() {
   defineScene(SceneId::ActivityList, PlayArea_NewScreen::createScene);
   defineScene(SceneId::ExitPopUp, Exit_PopUp_Ad_View::scene);
   defineScene(SceneId::Hub, ChapterHub::createScene);
+  defineStory<BabyPrincessStory>(3);
   defineStory<PrinceRescueStory>(5);
   defineActivity(1, 1, Horse_Accident::createScene);
   defineActivity(1, 3, GiftView::createScene);
