@@ -3,6 +3,7 @@
 #include "activities/castle_garden/deer_view.h"
 #include "activities/castle_garden/doctor_view.h"
 #include "activities/castle_garden/garden_view.h"
+#include "activities/mermaid/medusa_human.h"
 #include "activities/mermaid/prince_eating.h"
 #include "activities/prince_rescue/boat_view.h"
 #include "activities/prince_rescue/cave_gate_view.h"
@@ -52,6 +53,7 @@ void defineScenes() {
   defineActivity(2, 5, Garden_View::createScene);
   defineActivity(2, 1, Doctor_View::createScene);
   defineActivity(4, 1, Prince_Eating::createScene);
+  defineActivity(4, 3, Medusa_human::createScene);
 }
 
 }  // namespace fw
