@@ -22,6 +22,7 @@
 #include "menus/title_screen.h"
 #include "story/baby_princess_story.h"
 #include "story/hub.h"
+#include "story/mermaid_story.h"
 #include "story/prince_rescue_story.h"
 #include "story/story_scene.h"
 #include "story/timeline.h"
@@ -41,6 +42,7 @@ void defineScenes() {
   defineScene(SceneId::ExitPopUp, Exit_PopUp_Ad_View::scene);
   defineScene(SceneId::Hub, ChapterHub::createScene);
   defineStory<BabyPrincessStory>(3);
+  defineStory<MermaidStory>(4);
   defineStory<PrinceRescueStory>(5);
   defineActivity(1, 1, Horse_Accident::createScene);
   defineActivity(1, 3, GiftView::createScene);
