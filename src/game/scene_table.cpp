@@ -7,6 +7,7 @@
 #include "activities/mermaid/prince_eating.h"
 #include "activities/prince_rescue/boat_view.h"
 #include "activities/prince_rescue/cave_gate_view.h"
+#include "activities/prince_rescue/tent_view.h"
 #include "activities/royal_wedding/foods.h"
 #include "activities/royal_wedding/gift_view.h"
 #include "activities/royal_wedding/horse_accident.h"
@@ -50,6 +51,7 @@ void defineScenes() {
   defineActivity(1, 2, Foods::createScene);
   defineActivity(1, 5, Wedding_Decoration::createScene);
   defineActivity(5, 1, Boat_View::createScene);
+  defineActivity(5, 3, TentView::createScene);
   defineActivity(5, 4, CaveGate_View::createScene);
   defineActivity(2, 3, deerView::createScene);
   defineActivity(2, 5, Garden_View::createScene);
