@@ -1,5 +1,6 @@
 #include "game/scene_table.h"
 
+#include "activities/castle_garden/carriage_view.h"
 #include "activities/castle_garden/deer_view.h"
 #include "activities/castle_garden/doctor_view.h"
 #include "activities/castle_garden/garden_view.h"
@@ -53,6 +54,7 @@ void defineScenes() {
   defineActivity(5, 1, Boat_View::createScene);
   defineActivity(5, 3, TentView::createScene);
   defineActivity(5, 4, CaveGate_View::createScene);
+  defineActivity(2, 2, Carriage_View::createScene);
   defineActivity(2, 3, deerView::createScene);
   defineActivity(2, 5, Garden_View::createScene);
   defineActivity(2, 1, Doctor_View::createScene);
