@@ -1,5 +1,6 @@
 #include "game/scene_table.h"
 
+#include "activities/baby_princess/forest_view.h"
 #include "activities/castle_garden/carriage_view.h"
 #include "activities/castle_garden/deer_view.h"
 #include "activities/castle_garden/doctor_view.h"
@@ -57,6 +58,7 @@ void defineScenes() {
   defineActivity(2, 2, Carriage_View::createScene);
   defineActivity(2, 3, deerView::createScene);
   defineActivity(2, 5, Garden_View::createScene);
+  defineActivity(3, 3, Zorerur_Forest_View::createScene);
   defineActivity(2, 1, Doctor_View::createScene);
   defineActivity(4, 1, Prince_Eating::createScene);
   defineActivity(4, 3, Medusa_human::createScene);
