@@ -75,6 +75,11 @@ void TaskBook::tick() {
   if (tickCount_ < std::ssize(ticks_)) ticks_[tickCount_++]->setVisible(true);
 }
 
+void TaskBook::tickTask(int task) {
+  tickCount_ = task - 1;
+  tick();
+}
+
 void TaskBook::catchUpTo(int count) {
   while (tickCount_ < count && tickCount_ < std::ssize(ticks_)) ticks_[tickCount_++]->setVisible(true);
 }

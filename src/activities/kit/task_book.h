@@ -50,6 +50,8 @@ class TaskBook {
   void touch(Point at);
   /// Marks the next task as done.
   void tick();
+  /// For tasks done in any order: marks that one, counted from 1, which `tickCount` then names.
+  void tickTask(int task);
   /// Marks the first `count` tasks without any fuss: they were done in another scene.
   void catchUpTo(int count);
   /// Takes the button away for good, which leaves its corner to NEXT.
