@@ -5,6 +5,7 @@
 #include "activities/castle_garden/deer_view.h"
 #include "activities/castle_garden/doctor_view.h"
 #include "activities/castle_garden/garden_view.h"
+#include "activities/mermaid/make_up.h"
 #include "activities/mermaid/medusa_human.h"
 #include "activities/mermaid/prince_eating.h"
 #include "activities/prince_rescue/boat_view.h"
@@ -62,6 +63,7 @@ void defineScenes() {
   defineActivity(2, 1, Doctor_View::createScene);
   defineActivity(4, 1, Prince_Eating::createScene);
   defineActivity(4, 3, Medusa_human::createScene);
+  defineActivity(4, 4, MakeUp::createScene);
 }
 
 }  // namespace fw
