@@ -29,6 +29,7 @@
 #include "story/hub.h"
 #include "story/mermaid_story.h"
 #include "story/prince_rescue_story.h"
+#include "story/royal_wedding_story.h"
 #include "story/story_scene.h"
 #include "story/timeline.h"
 
@@ -46,6 +47,7 @@ void defineScenes() {
   defineScene(SceneId::ActivityList, PlayArea_NewScreen::createScene);
   defineScene(SceneId::ExitPopUp, Exit_PopUp_Ad_View::scene);
   defineScene(SceneId::Hub, ChapterHub::createScene);
+  defineStory<RoyalWeddingStory>(1);
   defineStory<BabyPrincessStory>(3);
   defineStory<MermaidStory>(4);
   defineStory<PrinceRescueStory>(5);
