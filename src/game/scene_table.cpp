@@ -9,6 +9,7 @@
 #include "activities/mermaid/make_up.h"
 #include "activities/mermaid/medusa_human.h"
 #include "activities/mermaid/prince_eating.h"
+#include "activities/mermaid/prince_rescue_view.h"
 #include "activities/prince_rescue/boat_view.h"
 #include "activities/prince_rescue/cave_gate_view.h"
 #include "activities/prince_rescue/tent_view.h"
@@ -66,6 +67,7 @@ void defineScenes() {
   defineActivity(3, 3, Zorerur_Forest_View::createScene);
   defineActivity(2, 1, Doctor_View::createScene);
   defineActivity(4, 1, Prince_Eating::createScene);
+  defineActivity(4, 2, Prince_Rescue_View::createScene);
   defineActivity(4, 3, Medusa_human::createScene);
   defineActivity(4, 4, MakeUp::createScene);
 }
