@@ -1,5 +1,6 @@
 #include "game/scene_table.h"
 
+#include "activities/baby_princess/baby_care.h"
 #include "activities/baby_princess/forest_view.h"
 #include "activities/baby_princess/save_princess.h"
 #include "activities/castle_garden/carriage_view.h"
@@ -66,6 +67,7 @@ void defineScenes() {
   defineActivity(2, 5, Garden_View::createScene);
   defineActivity(3, 3, Zorerur_Forest_View::createScene);
   defineActivity(2, 1, Doctor_View::createScene);
+  defineActivity(3, 2, BabyCare::createScene);
   defineActivity(4, 1, Prince_Eating::createScene);
   defineActivity(4, 2, Prince_Rescue_View::createScene);
   defineActivity(4, 3, Medusa_human::createScene);
