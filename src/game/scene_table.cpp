@@ -2,6 +2,7 @@
 
 #include "activities/baby_princess/baby_care.h"
 #include "activities/baby_princess/forest_view.h"
+#include "activities/baby_princess/pregnancy_view.h"
 #include "activities/baby_princess/save_princess.h"
 #include "activities/castle_garden/carriage_view.h"
 #include "activities/castle_garden/deer_view.h"
@@ -58,6 +59,7 @@ void defineScenes() {
   defineActivity(1, 4, Prince_Cloth_Design::createScene);
   defineActivity(1, 2, Foods::createScene);
   defineActivity(1, 5, Wedding_Decoration::createScene);
+  defineActivity(3, 1, Pregnancy_View::createScene);
   defineActivity(3, 5, SavePrincess::createScene);
   defineActivity(5, 1, Boat_View::createScene);
   defineActivity(5, 3, TentView::createScene);
