@@ -541,8 +541,7 @@ void BabyCare::MoveRandomItem() {
     ingredientIcons[i]->run(wait(0.2f * i), sound("pop.mp3"), popUp(), wait(0.6f),
                             forever(scaleTo(0.2f, 0.8f), backOut(scaleTo(0.1f, 1)), wait(2)));
   }
-  // Not before the last icon has popped up, since a pick stops it at the size that it has.
-  after(0.8f, goOnTo(Step::PickIngredient));
+  after(0.7f, goOnTo(Step::PickIngredient));
 }
 
 void BabyCare::pickIngredient() {
