@@ -29,6 +29,7 @@
 #include "menus/sub_level_map.h"
 #include "menus/title_screen.h"
 #include "story/baby_princess_story.h"
+#include "story/castle_garden_story.h"
 #include "story/hub.h"
 #include "story/mermaid_story.h"
 #include "story/prince_rescue_story.h"
@@ -51,6 +52,7 @@ void defineScenes() {
   defineScene(SceneId::ExitPopUp, Exit_PopUp_Ad_View::scene);
   defineScene(SceneId::Hub, ChapterHub::createScene);
   defineStory<RoyalWeddingStory>(1);
+  defineStory<CastleGardenStory>(2);
   defineStory<BabyPrincessStory>(3);
   defineStory<MermaidStory>(4);
   defineStory<PrinceRescueStory>(5);
