@@ -107,6 +107,7 @@ void Game::finish() {
 }
 
 void Game::hear(Event kind, std::string_view text) {
+  if (kind == Event::Scene) opening_ = sight::takeCensus();
   if (bench_) bench_->hear(kind);
   if (nameOf(kind).empty()) return;
   fmt::print("{:.2f} {}{}{}\n", seconds(), nameOf(kind), text.empty() ? "" : " ", text);

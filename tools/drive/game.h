@@ -9,6 +9,7 @@
 #include "drive/film.h"
 #include "drive/options.h"
 #include "drive/script.h"
+#include "drive/sight.h"
 #include "frame/host.h"
 #include "window/gl_window.h"
 
@@ -48,6 +49,9 @@ class Game : private Host {
   /// How many such events there are, from that index of the log on.
   int count(Event kind, const std::string& words, std::size_t from = 0) const;
 
+  /// The running scene as it was when it took over.
+  const sight::Census& opening() const { return opening_; }
+
   /// Adds the present frame to the film, if one is being made.
   void film(const std::string& caption);
   /// Ends the film and reports the measurements.
@@ -68,6 +72,7 @@ class Game : private Host {
   std::map<std::string, std::string> answers_{{"isOpenFromList", "0"}, {"bannerHeight", "0"}};
   std::vector<Happening> log_;
   std::vector<std::string> missing_;
+  sight::Census opening_;
   int frame_ = 0;
 };
 

@@ -133,12 +133,13 @@ void Player::judge(const Command& command) {
 void Player::judgeSteady() const {
   if (!mark_) fail("expected a `mark` before `steady`, but there was none");
   const sight::Census now = sight::takeCensus();
-  if (now.nodes <= mark_->nodes + kSpareNodes && now.actions <= mark_->actions + kSpareActions &&
+  const sight::Census& then = now.scene == mark_->scene ? *mark_ : game_.opening();
+  if (now.nodes <= then.nodes + kSpareNodes && now.actions <= then.actions + kSpareActions &&
       static_cast<double>(now.residentKilobytes) <= static_cast<double>(mark_->residentKilobytes) * kMemoryGrowth) {
     return;
   }
   fail("expected no growth, but nodes went from {} to {}, actions from {} to {} and memory from {} to {} kB",
-       mark_->nodes, now.nodes, mark_->actions, now.actions, mark_->residentKilobytes, now.residentKilobytes);
+       then.nodes, now.nodes, then.actions, now.actions, mark_->residentKilobytes, now.residentKilobytes);
 }
 
 std::string Player::whatHappened(Event kind) const {

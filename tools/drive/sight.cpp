@@ -98,6 +98,7 @@ void printNodes(double seconds) {
 
 Census takeCensus() {
   Census census{.residentKilobytes = residentKilobytes()};
+  if (const Scene* scene = director::runningScene()) census.scene = scene->name();
   for (const Placed& placed : everything()) {
     ++census.nodes;
     census.actions += placed.node->actionCount();

@@ -22,6 +22,7 @@ void printNodes(double seconds);
 
 /// What a leak would make grow.
 struct Census {
+  std::string scene;
   long nodes = 0;
   long actions = 0;
   long residentKilobytes = 0;
