@@ -14,6 +14,7 @@
 #include "activities/mermaid/prince_rescue_view.h"
 #include "activities/prince_rescue/boat_view.h"
 #include "activities/prince_rescue/cave_gate_view.h"
+#include "activities/prince_rescue/princess_ready.h"
 #include "activities/prince_rescue/tent_view.h"
 #include "activities/royal_wedding/foods.h"
 #include "activities/royal_wedding/gift_view.h"
@@ -64,6 +65,7 @@ void defineScenes() {
   defineActivity(3, 1, Pregnancy_View::createScene);
   defineActivity(3, 5, SavePrincess::createScene);
   defineActivity(5, 1, Boat_View::createScene);
+  defineActivity(5, 2, Princess_ready::createScene);
   defineActivity(5, 3, TentView::createScene);
   defineActivity(5, 4, CaveGate_View::createScene);
   defineActivity(2, 2, Carriage_View::createScene);
