@@ -15,6 +15,7 @@
 #include "activities/prince_rescue/boat_view.h"
 #include "activities/prince_rescue/cave_gate_view.h"
 #include "activities/prince_rescue/princess_ready.h"
+#include "activities/prince_rescue/save_the_prince_view.h"
 #include "activities/prince_rescue/tent_view.h"
 #include "activities/royal_wedding/foods.h"
 #include "activities/royal_wedding/gift_view.h"
@@ -68,6 +69,7 @@ void defineScenes() {
   defineActivity(5, 2, Princess_ready::createScene);
   defineActivity(5, 3, TentView::createScene);
   defineActivity(5, 4, CaveGate_View::createScene);
+  defineActivity(5, 5, saveThePrinceView::createScene);
   defineActivity(2, 2, Carriage_View::createScene);
   defineActivity(2, 3, deerView::createScene);
   defineActivity(2, 5, Garden_View::createScene);
