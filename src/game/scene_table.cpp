@@ -8,6 +8,7 @@
 #include "activities/castle_garden/deer_view.h"
 #include "activities/castle_garden/doctor_view.h"
 #include "activities/castle_garden/garden_view.h"
+#include "activities/castle_garden/horse_view.h"
 #include "activities/mermaid/make_up.h"
 #include "activities/mermaid/medusa_human.h"
 #include "activities/mermaid/prince_eating.h"
@@ -72,6 +73,7 @@ void defineScenes() {
   defineActivity(5, 5, saveThePrinceView::createScene);
   defineActivity(2, 2, Carriage_View::createScene);
   defineActivity(2, 3, deerView::createScene);
+  defineActivity(2, 4, horseView::createScene);
   defineActivity(2, 5, Garden_View::createScene);
   defineActivity(3, 3, Zorerur_Forest_View::createScene);
   defineActivity(2, 1, Doctor_View::createScene);
