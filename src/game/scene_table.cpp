@@ -11,6 +11,7 @@
 #include "activities/castle_garden/horse_view.h"
 #include "activities/mermaid/make_up.h"
 #include "activities/mermaid/medusa_human.h"
+#include "activities/mermaid/medusa_treatment.h"
 #include "activities/mermaid/prince_eating.h"
 #include "activities/mermaid/prince_rescue_view.h"
 #include "activities/prince_rescue/boat_view.h"
@@ -82,6 +83,7 @@ void defineScenes() {
   defineActivity(4, 2, Prince_Rescue_View::createScene);
   defineActivity(4, 3, Medusa_human::createScene);
   defineActivity(4, 4, MakeUp::createScene);
+  defineActivity(4, 5, medusaTreatment::createScene);
 }
 
 }  // namespace fw
