@@ -1,6 +1,7 @@
 #include "game/scene_table.h"
 
 #include "activities/baby_princess/baby_care.h"
+#include "activities/baby_princess/dragon_care_view.h"
 #include "activities/baby_princess/forest_view.h"
 #include "activities/baby_princess/pregnancy_view.h"
 #include "activities/baby_princess/save_princess.h"
@@ -77,6 +78,7 @@ void defineScenes() {
   defineActivity(2, 4, horseView::createScene);
   defineActivity(2, 5, Garden_View::createScene);
   defineActivity(3, 3, Zorerur_Forest_View::createScene);
+  defineActivity(3, 4, dragonCareView::createScene);
   defineActivity(2, 1, Doctor_View::createScene);
   defineActivity(3, 2, BabyCare::createScene);
   defineActivity(4, 1, Prince_Eating::createScene);
