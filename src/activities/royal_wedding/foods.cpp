@@ -173,6 +173,7 @@ Particles* Foods::addStream(const char* file, Point at) { return add<Particles>(
 void Foods::buildDate() {
   add<Sprite>("Food_bg_Date_lurvel.png").at(kCentre);
   princeSpine = add<Skeleton>("prince_Date.json").at(-929, -180).scale(-0.8f, 0.8f).timeScale(2).playing("Normal", 1);
+  princeSpine->play("Arriving");
   princeSpine->hideSlots({"sitting_shadow", "sitting_leg_left", "sitting_leg_right", "prince_stone", "prince_durt",
                           "Face_Dust", "Face_Water", "Tube_1", "Tube_2"});
   princessSpine = add<Skeleton>("date_Princess.json").at(417, -110).scale(1.1f).timeScale(3).playing("Girl_Normal", 1);
@@ -283,6 +284,7 @@ void Foods::flash() {
 void Foods::seatPrince() {
   princeSpine->setPosition(670, -220);
   princeSpine->setScaleX(1);
+  princeSpine->play("Seated");
   princeSpine->showSlots({"sitting_leg_left", "sitting_leg_right"});
   princessSpine->hideSlots({"left_leg", "right_leg"});
 }

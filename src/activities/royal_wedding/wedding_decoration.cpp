@@ -143,8 +143,10 @@ void Wedding_Decoration::buildTools() {
 void Wedding_Decoration::buildCouple() {
   Princess = add<Skeleton>("date_Princess.json").at(456, 318).scale(0.3f).timeScale(0.5f).opacity(0);
   Princess->play("Girl_Normal");
+  Princess->play("Bride", 1);
   Prince = add<Skeleton>("prince_Date.json").at(431, 357).scale(0.15f).timeScale(0.5f).opacity(0);
   Prince->play("Normal");
+  Prince->play("Groom", 1);
   Prince->setTilt({0, 180});
   Prince->hideSlots(
       {"sitting_shadow", "sitting_leg_left", "sitting_leg_right", "prince_stone", "prince_durt", "Face_Dust"});
