@@ -13,6 +13,8 @@ namespace {
 /// What `steady` allows for things that come and go, such as a burst of praise.
 constexpr long kSpareNodes = 12;
 constexpr long kSpareActions = 12;
+/// Undrawn, the process is so small that the event log and the code paged in would pass for a leak.
+constexpr double kSpareKilobytes = 3000;
 #ifdef __SANITIZE_ADDRESS__
 constexpr double kMemoryGrowth = 100;  // The sanitizer holds on to freed memory.
 #else
@@ -134,12 +136,16 @@ void Player::judgeSteady() const {
   if (!mark_) fail("expected a `mark` before `steady`, but there was none");
   const sight::Census now = sight::takeCensus();
   const sight::Census& then = now.scene == mark_->scene ? *mark_ : game_.opening();
-  if (now.nodes <= then.nodes + kSpareNodes && now.actions <= then.actions + kSpareActions &&
-      static_cast<double>(now.residentKilobytes) <= static_cast<double>(mark_->residentKilobytes) * kMemoryGrowth) {
-    return;
+  const auto before = static_cast<double>(mark_->residentKilobytes);
+  const double allowed = std::max(before * kMemoryGrowth, before + kSpareKilobytes);
+  const std::string figures =
+      fmt::format("nodes went from {} to {}, actions from {} to {} and memory from {} to {} kB", then.nodes, now.nodes,
+                  then.actions, now.actions, mark_->residentKilobytes, now.residentKilobytes);
+  if (now.nodes > then.nodes + kSpareNodes || now.actions > then.actions + kSpareActions ||
+      static_cast<double>(now.residentKilobytes) > allowed) {
+    fail("expected no growth, but {}", figures);
   }
-  fail("expected no growth, but nodes went from {} to {}, actions from {} to {} and memory from {} to {} kB",
-       then.nodes, now.nodes, then.actions, now.actions, mark_->residentKilobytes, now.residentKilobytes);
+  fmt::print(stderr, "steady: {}\n", figures);
 }
 
 std::string Player::whatHappened(Event kind) const {
