@@ -1,42 +1,6 @@
 #!/bin/bash
 # The real window on a virtual display, with a real mouse and keyboard. Usage: window.sh BUILD_FOLDER
-set -euo pipefail
-build=$1
-scratch=$(mktemp -d)
-log=$scratch/log
-trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$scratch"' EXIT
-export XDG_DATA_HOME=$scratch/data SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 FABLEWYN_LOG=1
-
-fail() {
-  echo "expected $1. The game's log:"
-  cat "$log"
-  exit 1
-}
-
-# await WHAT COMMAND...
-await() {
-  local deadline=$((SECONDS + 90))
-  until "${@:2}"; do
-    ((SECONDS < deadline)) || fail "$1"
-    sleep 0.1
-  done
-}
-
-await_log() { await "\"$1\"" grep -qF "$1" "$log"; }
-find_window() { window=$(xdotool search --onlyvisible --name '^Fablewyn$'); }
-
-start_game() {
-  : >"$log"
-  (cd / && exec "$build/fablewyn") 2>"$log" &
-  game=$!
-  await_log "[music] background_music_01.mp3"
-  await "a window named Fablewyn" find_window
-  xdotool windowfocus "$window"
-}
-
-Xvfb -displayfd 3 -screen 0 1280x800x24 -noreset 3>"$scratch/display" 2>"$log" &
-await "a display" test -s "$scratch/display"
-export DISPLAY=:$(<"$scratch/display")
+source "$(dirname "$0")/desktop.sh"
 
 start_game
 eval "$(xdotool getwindowgeometry --shell "$window")"

@@ -8,6 +8,8 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/events.h"
+#include "engine/scene/director.h"
+#include "frame/sound_action.h"
 #include "scratch_folder.h"
 
 namespace fw {
@@ -90,6 +92,27 @@ TEST_F(AudioTest, AnEffectPausedAtOnceIsSilentUntilResumed) {
   EXPECT_FALSE(everLoud);
   audio::resume(rubbing);
   EXPECT_EQ(heard(6), kShort);
+}
+
+TEST_F(AudioTest, ASoundActionIsCutOffWhenItEndsOrIsStopped) {
+  openDevice();
+  auto first = std::make_unique<Scene>();
+  Node* endsByItself = first->add<Node>();
+  Node* stopped = first->add<Node>();
+  director::replace(std::move(first));
+  const auto play = [](int frames) {
+    while (frames-- > 0) director::step(1.0 / 60);
+  };
+  play(1);
+  endsByItself->run(SoundAction::create("long.wav", 1));
+  stopped->run(SoundAction::create("long.wav", 5));
+  play(55);
+  EXPECT_EQ(heard(), 2 * kLong);
+  play(10);
+  EXPECT_EQ(heard(), kLong);
+  stopped->stopActions();
+  EXPECT_EQ(heard(), 0);
+  director::shutDown();
 }
 
 TEST_F(AudioTest, EffectsOverlapWithoutLimit) {

@@ -50,12 +50,12 @@ TEST_F(StoreTest, AKillWhileSavingLeavesAWholeFile) {
   store::open(file);
   saveNextGeneration();
 
-  for (int round = 0; round < 60; ++round) {
+  for (int round = 0; round < 200; ++round) {
     const int before = store::getInt("0");
     const pid_t saver = fork();
     ASSERT_GE(saver, 0);
     while (saver == 0) saveNextGeneration();
-    std::this_thread::sleep_for(std::chrono::microseconds(2000 + 170 * round));
+    std::this_thread::sleep_for(std::chrono::microseconds(2000 + 50 * round));
     kill(saver, SIGKILL);
     waitpid(saver, nullptr, 0);
 
