@@ -67,6 +67,17 @@ constexpr Numbered<Application, 5> kApplications{{
     {"earering%d", {374, 494}, {374, 494}, {377, 507}, 0.6f, 3.2f, 2, 2},
 }};
 
+/// The slots that she starts in hold her bare face. The item of the same number lays its finish over that.
+struct BareLook {
+  Category category;
+  int number;
+  const char* finish;
+};
+constexpr BareLook kBareLooks[] = {{Eyes, 10, "eye_ball10_finish"},
+                                   {Brows, 1, "eyebrow1_finish"},
+                                   {Blush, 1, "blush1_finish"},
+                                   {Earrings, 1, "earering1_finish"}};
+
 constexpr const char* kNormalLips = "normal_lips%d";
 constexpr const char* kSadLips = "sad_lips%d";
 constexpr const char* kSmiling = "2_normal_lips_animation";
@@ -138,8 +149,7 @@ void MakeUp::buildFace() {
   wear(kNormalLips, 2);
   wear(kSadLips, 0);
   wear(kApplications[Lips].slots, 0);
-  wear(kApplications[Eyes].slots, 10);
-  for (const Category category : {Brows, Blush, Earrings}) wear(kApplications[category].slots, 1);
+  for (const BareLook& bare : kBareLooks) wear(kApplications[bare.category].slots, bare.number);
   Face->showSlots({"blink_1", "blink_2", "blink_3"});
 }
 
@@ -376,14 +386,24 @@ void MakeUp::flyToFace(Category category, int item) {
 }
 
 void MakeUp::changeLook(Category category, int number) {
-  const auto wearing = [this](const char* family, int look) -> Action { return [=, this] { wear(family, look); }; };
-  const char* slots = kApplications[category].slots;
-  if (category != Lips) return Face->run(wait(0.7f), wearing(slots, 0), wait(0.1f), wearing(slots, number));
+  if (category != Lips) return Face->run(wait(0.7f), putOn(category, 0), wait(0.1f), putOn(category, number));
 
   // The colour comes first, and its finish a moment later.
-  const Action smile = [this] { Face->play(kSmiling, 1); };
-  Face->run(wait(0.7f), wearing(slots, 0), wearing(kSadLips, 0), wearing(kNormalLips, number), smile, wait(0.8f),
-            wearing(slots, number));
+  const Action smile = [this, number] {
+    wear(kSadLips, 0);
+    wear(kNormalLips, number);
+    Face->play(kSmiling, 1);
+  };
+  Face->run(wait(0.7f), putOn(Lips, 0), smile, wait(0.8f), putOn(Lips, number));
+}
+
+Action MakeUp::putOn(Category category, int number) {
+  return [this, category, number] {
+    wear(kApplications[category].slots, number);
+    for (const BareLook& bare : kBareLooks) {
+      if (bare.category == category) Face->setSlotAlpha(bare.finish, bare.number == number ? 1 : 0);
+    }
+  };
 }
 
 void MakeUp::holdControls(Category category) {

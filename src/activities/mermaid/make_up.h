@@ -52,6 +52,8 @@ class MakeUp : public StepActivity, public PromoloftRewardListener {
   void applyItem(Category category, int number);
   void flyToFace(Category category, int item);
   void changeLook(Category category, int number);
+  /// One of a category's items; 0 takes them all off.
+  Action putOn(Category category, int number);
   void holdControls(Category category);
   /// Shows one slot of a family of ten; 0 shows none.
   void wear(const char* family, int number);

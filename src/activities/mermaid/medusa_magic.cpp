@@ -39,6 +39,7 @@ constexpr Point kOffTable{2000, 2000};
 constexpr Point kWandTip{0, 112};
 constexpr float kBottleTilt = 30;
 constexpr int kStirMoves = 196;
+constexpr const char* kWatching = "watching";
 
 Action hop() { return sequence(show(), jumpBy(0.5f, {0, 0}, 50)); }
 Action hopAndSink() { return sequence(hop(), scaleTo(0.1f, 1.2f), scaleTo(0.4f, 0)); }
@@ -80,6 +81,8 @@ Medusa_Magic::Medusa_Magic()
                                   {{230, 115}, {384, 500}}},
                         .pointerSpots = {}}) {
   add<Sprite>("black_magic.png").at(kCentre);
+  onlookers = {add<Skeleton>("potion_medusa.json").at(84, 318).playing(kWatching),
+               add<Skeleton>("potion_witch.json").at(686, 318).playing(kWatching)};
   add<Sprite>("popup_magic.png").at(kCentre);
   Drop_Zone = add<DragTip>();
   buildStand();
@@ -249,14 +252,25 @@ void Medusa_Magic::dropTool() {
   }
 }
 
+/// The step's praise, in which Medusa and the witch join.
+Action Medusa_Magic::applaud(Point at) {
+  return [this, at] {
+    ToolEnd(at);
+    for (Skeleton* onlooker : onlookers) {
+      onlooker->stopActions();
+      onlooker->play("pleased");
+      onlooker->after(1.5f, [onlooker] { onlooker->play(kWatching); });
+    }
+  };
+}
+
 /// How every tool's chain ends. The first of a pair of bowls, candles or flames earns no tick.
 Action Medusa_Magic::praiseThenOffer(Point at, bool ticks, int set) {
-  const Action praise = [this, at] { ToolEnd(at); };
   const Action tick = [this, ticks] {
     if (ticks) listCall();
   };
   const Action layTray = [this, set] { panel_move_method(set); };
-  return sequence(praise, wait(0.5f), tick, wait(0.3f), layTray, wait(0.1f), [this] { TouchManage(); });
+  return sequence(applaud(at), wait(0.5f), tick, wait(0.3f), layTray, wait(0.1f), [this] { TouchManage(); });
 }
 
 // What each tool does.
@@ -330,7 +344,7 @@ void Medusa_Magic::stir() {
   Tool_Icon[kStirringWand]->after(0.5f, show());
   // The bottle is on the tray already, so no new set is laid.
   run(
-      wait(0.5f), [this] { ToolEnd(kCentre); }, wait(0.5f), [this] { listCall(); }, wait(0.4f),
+      wait(0.5f), applaud(kCentre), wait(0.5f), [this] { listCall(); }, wait(0.4f),
       offerHint(kHintAfterMiss[kPotionBottle]));
 }
 
@@ -369,8 +383,8 @@ void Medusa_Magic::joinStroke() {
   stroke.image->setVisible(true);
   if (strokesJoined == std::ssize(strokes)) return fillPotion(stroke.image->position());
   run(
-      wait(0.1f), praiseAt(stroke.image), wait(0.8f), [this] { beckon(strokes[strokesJoined].firstDot); }, wait(0.1f),
-      [this] { TouchManage(); });
+      wait(0.1f), applaud(stroke.image->position()), wait(0.8f), [this] { beckon(strokes[strokesJoined].firstDot); },
+      wait(0.1f), [this] { TouchManage(); });
 }
 
 void Medusa_Magic::abandonStroke() {
@@ -383,12 +397,9 @@ void Medusa_Magic::abandonStroke() {
 
 /// The lock never opens again.
 void Medusa_Magic::fillPotion(Point praisePlace) {
-  const Action fill = [this, praisePlace] {
-    Potion->setImage("13_banana2_magic.png");
-    ToolEnd(praisePlace);
-  };
+  const Action fill = [this] { Potion->setImage("13_banana2_magic.png"); };
   run(
-      wait(0.1f), fill, wait(0.5f), [this] { listCall(); }, wait(1.3f), [] { director::pop(); });
+      wait(0.1f), fill, applaud(praisePlace), wait(0.5f), [this] { listCall(); }, wait(1.3f), [] { director::pop(); });
 }
 
 }  // namespace fw

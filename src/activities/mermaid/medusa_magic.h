@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "activities/kit/step_lock.h"
 
 namespace fw {
@@ -76,6 +78,7 @@ class Medusa_Magic : public StepLockActivity {
   void returnTool();
   void letGo(Tool next);
   void dropTool();
+  Action applaud(Point at);
   Action praiseThenOffer(Point at, bool ticks, int set);
 
   // What each tool does.
@@ -103,6 +106,7 @@ class Medusa_Magic : public StepLockActivity {
   int Stir_Progress = 0;
   int strokesJoined = 0;
 
+  std::array<Skeleton*, 2> onlookers;
   DragTip* Drag_Tip;
   DragTip* Drop_Zone;
   Sprite* Stand;
