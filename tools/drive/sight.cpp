@@ -69,10 +69,13 @@ std::vector<Point> temptations() {
 }
 
 bool isOnRewardPanel(Point point) {
-  return std::ranges::any_of(everything(), [point](const Placed& placed) {
-    // A scene may use one of these images for a button of its own, which is fair game.
+  const std::vector<Placed> nodes = everything();
+  // Where a scene has the panel, it may use one of these images for a button of its own, which is fair game.
+  const bool hasPanel = std::ranges::any_of(
+      nodes, [](const Placed& placed) { return dynamic_cast<const coin_panal*>(placed.node) != nullptr; });
+  return std::ranges::any_of(nodes, [point, hasPanel](const Placed& placed) {
     return boxOf(placed).contains(point) && placed.node->isShown() &&
-           dynamic_cast<const coin_panal*>(placed.node->parent()) &&
+           (!hasPanel || dynamic_cast<const coin_panal*>(placed.node->parent())) &&
            std::ranges::count(kRewardPanelButtons, placed.node->content()) > 0;
   });
 }
