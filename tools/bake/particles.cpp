@@ -54,7 +54,9 @@ class ParticleLists {
   }
 
   void addTo(Plan& plan) const {
-    for (const auto& [name, entry] : entries_) {
+    for (const auto& named : entries_) {
+      const std::string& name = named.first;
+      const auto& entry = named.second;
       // Families are written out too, so that a fault in one is reported on its own line.
       const std::string text = propertyList(entry);
       if (name.ends_with(".plist"))

@@ -18,7 +18,7 @@ std::string takeText(std::string_view& line, std::string_view stops, const Where
   if (quoted) line.remove_prefix(1);
   const std::size_t end = line.find_first_of(quoted ? "\"" : stops);
   if (quoted && end == line.npos) throw SourceError(where, "a quotation mark is not closed");
-  const std::string text(line.substr(0, end));
+  std::string text(line.substr(0, end));
   line.remove_prefix(text.size() + quoted);
   return text;
 }

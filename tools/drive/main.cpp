@@ -16,9 +16,7 @@ std::string sheetStem(std::string file, const std::string& script, bool several)
   return file;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int play(int argc, char** argv) {
   fw::drive::Options options;
   std::vector<std::string> scripts;
   std::string sheetFile;
@@ -41,4 +39,16 @@ int main(int argc, char** argv) {
     allHeld &= fw::drive::runScript(script, options);
   }
   return allHeld ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return play(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "drive: %s\n", error.what());
+  } catch (...) {
+    std::fprintf(stderr, "drive: an unknown failure\n");
+  }
+  return EXIT_FAILURE;
 }

@@ -19,6 +19,7 @@ Action wobble(bool bothWays) {
 
 std::vector<Point> tickColumn(int count, Point top, float pitch) {
   std::vector<Point> ticks;
+  ticks.reserve(count);
   for (int row = 0; row < count; ++row) ticks.push_back(top - Point{0, pitch * row});
   return ticks;
 }

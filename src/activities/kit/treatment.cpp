@@ -9,7 +9,7 @@ constexpr float kHandTilt = -50;
 constexpr float kFlightSeconds = 0.5f;
 
 /// Takes a copy, since the callback may offer the next tool and so replace itself.
-void call(std::function<void()> callback) {
+void call(std::function<void()> callback) {  // NOLINT(performance-unnecessary-value-param)
   if (callback) callback();
 }
 

@@ -58,6 +58,7 @@ void fill(Renderer& renderer, const gpu::Brush& brush, const Polygon& polygon, M
 /// The strips of a quarter turn that starts at a reach.
 std::vector<Polygon> quarterFrom(const Curl& curl, float reach) {
   std::vector<Polygon> strips;
+  strips.reserve(kStripsPerQuarterTurn);
   const float width = curl.quarterTurn() / kStripsPerQuarterTurn;
   for (int i = 0; i < kStripsPerQuarterTurn; ++i)
     strips.push_back(curl.strip(reach + width * i, reach + width * (i + 1)));

@@ -38,7 +38,7 @@ void addRun(std::vector<Rect>& patches, const Rect& run) {
 
 void divideRow(Picture& picture, const Bitmap& bitmap, const PixelBox& row) {
   const auto coverAt = [&](int x) { return coverOf(bitmap, PixelBox{x, row.top, x + kTile, row.bottom}.within(row)); };
-  for (int left = row.left, right = left; left < row.right; left = right) {
+  for (int left = row.left, right = 0; left < row.right; left = right) {
     const Cover cover = coverAt(left);
     right = left + kTile;
     while (right < row.right && coverAt(right) == cover) right += kTile;

@@ -56,6 +56,7 @@ void JavaHost::call(Target target, const std::string& method, const std::vector<
   const StaticMethod found(machine_, target, method, signatureOf(arguments));
   if (!found.id) return;
   std::vector<jvalue> values;
+  values.reserve(arguments.size());
   for (const Argument& argument : arguments) values.push_back(toJava(*found.java, argument));
   if (found.threw()) return;
   found.java->CallStaticVoidMethodA(found.owner, found.id, values.data());

@@ -253,7 +253,7 @@ class Composer {
     if (self.transform != Matrix{}) appendAttribute(out, "transform", toSvg(self.transform));
     for (const auto& [name, value] : self.properties) {
       if (name == "mix-blend-mode" || name == "isolation")
-        appendAttribute(out, "style", name + ":" + value);
+        appendAttribute(out, "style", std::string(name).append(":").append(value));
       else if (!kGeometry.contains(name) && !kStructural.contains(name))
         appendAttribute(out, name, value);
     }

@@ -182,6 +182,7 @@ class RigViewer {
   static std::vector<double> moments(const Animation& animation) {
     if (animation.lastKeyTime() == 0) return {0};
     std::vector<double> times;
+    times.reserve(kFrames);
     for (int i = 0; i < kFrames; ++i) times.push_back(animation.length * i / kFrames);
     for (const auto& [slot, keys] : animation.show) {
       for (const LookKey& key : keys) {
@@ -202,7 +203,9 @@ class RigViewer {
     const int rows = (int(times.size()) + columns - 1) / columns;
     Bitmap picture = ground({frame.x * columns, frame.y * rows});
     for (int i = 0; i < int(times.size()); ++i) {
-      const Vec corner{frame.x * (i % columns), frame.y * (i / columns)};
+      const int column = i % columns;
+      const int row = i / columns;
+      const Vec corner{frame.x * column, frame.y * row};
       const Matrix toPixels = fit(box, {corner, corner + frame}) * rig.toSkeleton();
       for (const auto& shown : posture(animation, times[i]).slots) {
         if (!shown.look) continue;

@@ -9,7 +9,7 @@ constexpr int kLineHeight = 17;
 constexpr Colour kGround{0.62, 0.66, 0.7}, kPaper{0.25, 0.27, 0.31}, kWhite{1, 1, 1};
 
 std::shared_ptr<cairo_t> penFor(Bitmap& bitmap, Colour colour) {
-  const auto pen = bitmap.pen();
+  auto pen = bitmap.pen();
   cairo_set_source_rgba(pen.get(), colour.r, colour.g, colour.b, colour.alpha);
   cairo_select_font_face(pen.get(), "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(pen.get(), 14);

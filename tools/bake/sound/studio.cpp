@@ -88,6 +88,7 @@ Samples Studio::runSox(const std::vector<std::string>& input, const std::string&
 
 std::string Studio::run(std::vector<std::string> command) const {
   std::vector<char*> arguments;
+  arguments.reserve(command.size() + 1);
   for (std::string& argument : command) arguments.push_back(argument.data());
   arguments.push_back(nullptr);
 
