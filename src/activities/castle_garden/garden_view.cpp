@@ -737,8 +737,8 @@ void Garden_View::paint() {
 
 void Garden_View::drawStroke(Point from, Point to) {
   const float length = distance(from, to);
-  for (float along = 0; along < length; ++along) {
-    const Point at = from + (to - from) * (along / length);
+  for (int step = 0; step < length; ++step) {
+    const Point at = from + (to - from) * (static_cast<float>(step) / length);
     if (!Statue->box().overlaps(Rect::around(at, {2 * kDabRadius, 2 * kDabRadius}))) continue;
     const Point cell = at / kDabSpacing;
     if (dabbed.emplace(std::lround(cell.x), std::lround(cell.y)).second) Paint_Stencil->drawDot(at, kDabRadius);

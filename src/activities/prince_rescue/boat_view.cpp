@@ -397,8 +397,9 @@ void Boat_View::closePopup(std::initializer_list<Node*> parts) {
 void Boat_View::bringTray(std::span<Sprite* const> icons, std::span<const Point> places, Step choose) {
   constexpr float kPitch = 149;
   const int count = std::ssize(icons);
+  const int middle = count / 2;
   for (int i = 0; i < count; ++i) {
-    riseIntoTray(traySlot[i + 1], {385 + kPitch * (i - count / 2), 94});
+    riseIntoTray(traySlot[i + 1], {385 + kPitch * (i - middle), 94});
     riseIntoTray(icons[i], places[i]);
   }
   run(wait(0.5f), sound(kTraySound), allow(choose));

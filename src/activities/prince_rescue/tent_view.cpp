@@ -83,8 +83,9 @@ void TentView::splash(Point at) {
 /// One touch takes every fish under it, the newest first, until there are enough.
 void TentView::catchFishUnderFinger() {
   std::vector<Node*> touched;
-  for (const auto& fish : leapingFish->children() | std::views::reverse) {
-    if (isTouching(fish.get())) touched.push_back(fish.get());
+  const auto& fishes = leapingFish->children();
+  for (auto fish = fishes.rbegin(); fish != fishes.rend(); ++fish) {
+    if (isTouching(fish->get())) touched.push_back(fish->get());
   }
   for (Node* fish : touched) {
     catchFish(fish);
