@@ -205,6 +205,12 @@ void SavePrincess::touchEnded() {
   unlockAfter(0.6f);
 }
 
+void SavePrincess::tickAndWakeBook() {
+  listCall();
+  // As a pop-up closes, the book is ready to open again.
+  book->button()->setOpacity(kLive);
+}
+
 void SavePrincess::unlockAfter(float seconds) { scheduleOnce(&SavePrincess::touchmanage, seconds); }
 
 void SavePrincess::advanceTo(Step next) {
@@ -286,10 +292,13 @@ void SavePrincess::showHint() {
 
 void SavePrincess::princessPlays(const char* animation, bool casting) {
   princess->restart(animation);
-  if (casting) princess->playOnce(animation);
-  princess->setSlotAlpha("magic_stick", casting ? 1 : 0);
-  // The setup pose brings back the gown that she left at home.
-  princess->hideSlots({"p_dress", "p_dress_l_hand", "p_dress_r_hand"});
+  if (casting) {
+    // Her armour covers the gown that the setup pose brings back.
+    princess->playOnce(animation);
+    princess->showSlots({"magic_stick"});
+    return;
+  }
+  princess->hideSlots({"p_dress", "p_dress_l_hand", "p_dress_r_hand", "magic_stick"});
 }
 
 /// For the spell particle: the wand flashes, and the spell flies from its tip.
@@ -397,7 +406,7 @@ void SavePrincess::feedBaby() {
     baby->hideSlots({"crown"});
   };
   ToolOut(TraySet::Knife);
-  applePopup->after(1, spawn(popupCloses(), [this] { listCall(); }));
+  applePopup->after(1, spawn(popupCloses(), [this] { tickAndWakeBook(); }));
   fedSlice->run(wait(1.5f), show(), scaleTo(2, 0));
   after(1.5f, [this, babyPlays] {
     babyPlays("eating");
@@ -469,6 +478,7 @@ void SavePrincess::pickGem() {
     hints->HideHand();
     audio::play(kTapSound);
     chosenGem = k;
+    gemThumb[k]->setOpacity(kBusy);
     gemTarget[k]->setOpacity(kGemPreview);
     gemTarget[k]->setVisible(true);
     finger = Finger::Holding;
@@ -480,7 +490,7 @@ void SavePrincess::dragGem() {
   Sprite* thumb = gemThumb[chosenGem];
   Sprite* target = gemTarget[chosenGem];
   thumb->setPosition(touchPoint);
-  if (!thumb->overlaps(target)) return;
+  if (thumb->opacity() != kBusy || !thumb->overlaps(target)) return;
 
   thumb->setOpacity(kDone);
   thumb->setVisible(false);
@@ -495,7 +505,9 @@ void SavePrincess::dragGem() {
 }
 
 void SavePrincess::releaseGem() {
+  gemTarget[chosenGem]->setOpacity(0);
   gemTarget[chosenGem]->setVisible(false);
+  gemThumb[chosenGem]->setOpacity(kLive);
   gemThumb[chosenGem]->run(flyBack(kGemThumbs[chosenGem]));
 }
 
@@ -509,7 +521,7 @@ void SavePrincess::crownBaby() {
     baby->showSlots({"crown"});
     hints->Appriciation();
     hints->Particle1("ToolEndParticle_1.plist", {198, 675});
-    listCall();
+    tickAndWakeBook();
     showHint();
   });
 }

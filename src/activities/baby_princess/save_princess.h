@@ -48,6 +48,8 @@ class SavePrincess : public Activity {
   void touchEnded() override;
   void touchmanage() { finger = Finger::Free; }
   void unlockAfter(float seconds);
+  /// Ticks a task that ended with a pop-up closing.
+  void tickAndWakeBook();
   /// Ends the drag, and takes no other until `unlockAfter` says so.
   void advanceTo(Step next);
 
