@@ -391,8 +391,9 @@ void Carriage_View::dunkSponge() {
 void Carriage_View::hoseDown() {
   Hit_Ring->setScale(2);
   Hit_Ring->setPosition(touchPoint + kHoseJet);
+  // Foam too thin to see much of is left for the end of the wash.
   for (Sprite* spot : Foam) {
-    if (Hit_Ring->overlaps(spot)) rubAway(spot, 20, kFoamRinsed);
+    if (spot->opacity() >= kFoamRinsed && Hit_Ring->overlaps(spot)) rubAway(spot, 20, kFoamRinsed);
   }
   if (!Hit_Ring->overlaps(Dust_Front)) return;
   Pipe_Water->setVisible(true);
