@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/audio/audio.h"
+#include "frame/hint_report.h"
 
 namespace fw {
 namespace {
@@ -28,7 +29,9 @@ void takeAway(Node* hint) {
 void jump(Node* arrow, Point at, float delay, float scale, int times, float seconds) {
   arrow->setScale(scale);
   arrow->setPosition(at);
-  arrow->run(wait(delay), show(), repeat(times, jumpBy(seconds, {0, 0}, 10)), hide(), place(kParked));
+  arrow->run(
+      wait(delay), show(), [arrow] { hint_report::arrow(*arrow); }, repeat(times, jumpBy(seconds, {0, 0}, 10)), hide(),
+      place(kParked));
 }
 
 }  // namespace
@@ -47,7 +50,9 @@ void Hand_Indication::OneWayMove(Point from, Point to, float delay, float rotati
   Hand->setPosition(from);
   Hand->setRotation(rotation);
   Hand->setScale(scale);
-  Hand->run(wait(delay), repeat(times, setOpacityTo(255), moveTo(1, to), fadeOut(0.5f), place(from)), vanish());
+  bool again = false;
+  const auto tell = [this, to, again]() mutable { hint_report::glide(*Hand, to, std::exchange(again, true)); };
+  Hand->run(wait(delay), repeat(times, setOpacityTo(255), tell, moveTo(1, to), fadeOut(0.5f), place(from)), vanish());
 }
 
 void Hand_Indication::Blink(Point at, float delay, float rotation, float scale, int times) {
@@ -55,14 +60,17 @@ void Hand_Indication::Blink(Point at, float delay, float rotation, float scale, 
   Hand->setPosition(at);
   Hand->setRotation(rotation);
   Hand->setScale(scale);
-  Hand->run(wait(delay), repeat(times, fadeTo(1, 255), fadeTo(1, 100)), vanish());
+  Hand->run(
+      wait(delay), [this] { hint_report::blink(*Hand); }, repeat(times, fadeTo(1, 255), fadeTo(1, 100)), vanish());
 }
 
 void Hand_Indication::TapEffect(Point at, float delay, float rotation, float scale, int times) {
   Hand->setPosition(at);
   Hand->setOpacity(0);
   Hand->setRotation(rotation);
-  Hand->run(wait(delay), setOpacityTo(255), repeat(times, scaleTo(0.3f, scale - 0.1f), scaleTo(0.3f, scale)));
+  Hand->run(
+      wait(delay), setOpacityTo(255), [this] { hint_report::tap(*Hand); },
+      repeat(times, scaleTo(0.3f, scale - 0.1f), scaleTo(0.3f, scale)));
 }
 
 void Hand_Indication::HideHand() {
@@ -76,7 +84,8 @@ void Hand_Indication::HideRound1(int index) {
 }
 
 void Hand_Indication::Arrow1Indi(Point at, float delay, float scale, int times) {
-  // A child may pick the same tool any number of times; the jumps must not pile up.
+  // A child may pick the same tool any number of times. Jumps left running add their heights, and the arrow would
+  // fly off the point it marks.
   Arrow1->stopActions();
   jump(Arrow1, at, delay, scale, times, 0.4f);
 }

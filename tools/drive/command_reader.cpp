@@ -57,8 +57,8 @@ constexpr Form kForms[] = {
     {Verb::End, "end", ""},
 };
 
-constexpr Event kKinds[] = {Event::Scene,  Event::Sound, Event::Music, Event::Host,
-                            Event::Screen, Event::Store, Event::Quit,  Event::Missing};
+constexpr Event kKinds[] = {Event::Scene, Event::Sound, Event::Music,   Event::Host, Event::Screen,
+                            Event::Store, Event::Quit,  Event::Missing, Event::Hint};
 constexpr double kDefaultSlideSeconds = 0.5;
 constexpr double kDefaultExpectSeconds = 10;
 constexpr double kLongestSeconds = 24 * 60 * 60;

@@ -56,6 +56,8 @@ class Activity : public Scene {
   bool onTouchBegan(const Touch& touch) final;
   void onTouchMoved(const Touch& touch) final;
   void onTouchEnded(const Touch& touch) final;
+  /// A touch taken away, by a pop-up or the game going to the background, is not a release: the tool stays in hand.
+  void onTouchCancelled(const Touch& /*touch*/) final {}
   void follow(const Touch& touch);
 
   bool completed_ = false;

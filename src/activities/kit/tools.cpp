@@ -1,5 +1,9 @@
 #include "activities/kit/tools.h"
 
+#include <utility>
+
+#include "frame/hint_report.h"
+
 namespace fw {
 
 void showAll(std::initializer_list<Node*> nodes) {
@@ -67,7 +71,9 @@ ScenePointer::ScenePointer() : Sprite("Handpointer.png") { setPosition(kParked);
 void ScenePointer::HandOneWayRun(Point from, Point to, float rest, float returnSeconds) {
   stopActions();
   setPosition(from);
-  run(forever(show(), moveTo(1, to), wait(rest), hide(), moveTo(returnSeconds, from)));
+  bool again = false;
+  const auto tell = [this, to, again]() mutable { hint_report::glide(*this, to, std::exchange(again, true)); };
+  run(forever(show(), tell, moveTo(1, to), wait(rest), hide(), moveTo(returnSeconds, from)));
 }
 
 void ScenePointer::HandHide() {

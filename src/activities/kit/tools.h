@@ -62,6 +62,8 @@ class SoundGate : public Node {
   void play(const std::string& file, float seconds);
   /// Cuts the sound short and opens the gate.
   void silence();
+  /// Cuts the sound short; the gate stays shut for the rest of its time.
+  void stopSound() const { audio::stop(effect_); }
 
  private:
   audio::EffectId effect_ = 0;

@@ -25,6 +25,7 @@ std::string_view nameOf(Event event) {
     case Event::Store: return "store";
     case Event::Quit: return "quit";
     case Event::Missing: return "missing";
+    case Event::Hint: return "hint";
     default: return {};
   }
 }
@@ -34,6 +35,8 @@ void observeEvents(std::function<void(Event, std::string_view)> observer) { curr
 void announce(Event event, std::string_view text) {
   if (currentObserver()) currentObserver()(event, text);
 }
+
+void debugLine(std::string_view text) { announce(Event::Debug, text); }
 
 void warn(std::string_view message) {
   static std::set<std::string, std::less<>> said;

@@ -17,6 +17,8 @@ enum class Event {
   Store,          ///< key and value
   Quit,
   Missing,  ///< what was asked for
+  Hint,     ///< a hand starts to glide, tap or blink, or an arrow to jump: the gesture it shows
+  Debug,    ///< a line for the debug log only
 };
 
 /// As logs and scripts spell it; empty for the events that they leave out.
@@ -25,6 +27,9 @@ std::string_view nameOf(Event event);
 /// Sets the one observer, or none.
 void observeEvents(std::function<void(Event, std::string_view)> observer);
 void announce(Event event, std::string_view text = {});
+
+/// A line for the debug log (`FABLEWYN_LOG=1`); scripts do not see it.
+void debugLine(std::string_view text);
 
 /// Tells the player's terminal of a fault, once for each distinct message.
 void warn(std::string_view message);

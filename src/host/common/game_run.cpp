@@ -28,7 +28,8 @@ void debugLog(std::string_view tag, std::string_view text) {
 void startUp() {
   if (std::getenv("FABLEWYN_LOG")) {
     debugLog("main", "Fablewyn is starting");
-    observeEvents([](Event event, std::string_view text) { debugLog(nameOf(event), text); });
+    observeEvents(
+        [](Event event, std::string_view text) { debugLog(event == Event::Debug ? "debug" : nameOf(event), text); });
   }
   seedRandom(std::random_device()());
   defineScenes();

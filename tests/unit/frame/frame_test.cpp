@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <climits>
 #include <thread>
 
@@ -6,6 +8,7 @@
 #include "frame/app.h"
 #include "frame/bridges.h"
 #include "frame/hint_layer.h"
+#include "frame/hint_report.h"
 #include "frame/host.h"
 #include "frame/progress.h"
 
@@ -112,6 +115,23 @@ TEST_F(Frame, AHintAskedForAgainStaysOnItsPathAndSpentBurstsGo) {
   }
   seconds(5);
   EXPECT_EQ(hints->children().size(), nodes + 1);
+}
+
+TEST_F(Frame, AHintTellsWhereTheFingertipGoesOncePerPath) {
+  Hand_Indication* hints = scene->add<Hand_Indication>();
+  logEvents(Event::Hint);
+  hints->OneWayMove({10, 20}, {300, 400}, 0.5f);
+  seconds(0.4);
+  EXPECT_TRUE(log.empty()) << "the hand is not yet shown";
+  seconds(4);
+  hints->HideHand();
+  hints->TapEffect({50, 60});
+  seconds(0.1);
+  // Held by its middle and turned over, a hand points down.
+  Sprite* pointer = scene->add<Sprite>("Handpointer.png").at(200, 200).rotation(180);
+  hint_report::blink(*pointer);
+  EXPECT_THAT(log, ElementsAre("glide 10 20 300 400", "tap 50 60",
+                               fmt::format("blink 200 {}", std::lround(200 - 0.4f * pointer->bounds().height))));
 }
 
 }  // namespace
