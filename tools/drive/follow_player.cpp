@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <regex>
 #include <sstream>
 
 #include "drive/rough_player.h"
@@ -100,9 +101,10 @@ std::size_t FollowPlayer::playAt(const std::vector<Command>& commands, std::size
   for (int copies = 1;; ++copies) {
     const std::size_t toldBefore = told_.size();
     const std::vector<std::string> before = lookSteadily();
+    const std::size_t logBefore = game_.log().size();
     game_.film(fmt::format("copying the hand: {}", copied.text));
     copy(copied, gesture, copies);
-    const Outcome outcome = judge(copied, toldBefore, before);
+    const Outcome outcome = judge(copied, toldBefore, before, logBefore);
     if (outcome != Outcome::Missed) {
       ++(outcome == Outcome::Done ? done_ : unsure_);
       fmt::print("{:.2f} follow {} {} (copied {} times)\n", game_.seconds(),
@@ -188,8 +190,18 @@ void FollowPlayer::copy(const Told& hand, std::span<const Command> gesture, int 
   hand_.up();
 }
 
+bool FollowPlayer::praisedSince(std::size_t logBefore) const {
+  static const std::regex praise(
+      "(tool_complete|amazing|awesome|perfect|fantastic|great|welldone|wonderful|you_are_very_telented|"
+      "you_have_got_skills|excellent|appreciation_sound_[0-9]+|magical_sound_[0-9]+)\\.mp3");
+  const auto log = std::span(game_.log()).subspan(logBefore);
+  return std::ranges::any_of(log, [](const Happening& happening) {
+    return happening.kind == Event::Sound && std::regex_match(happening.text, praise);
+  });
+}
+
 FollowPlayer::Outcome FollowPlayer::judge(const Told& hand, std::size_t toldBefore,
-                                          const std::vector<std::string>& before) {
+                                          const std::vector<std::string>& before, std::size_t logBefore) {
   const std::size_t toldAfterGesture = told_.size();
   const auto toldSince = [&](std::size_t from, auto&& test) {
     return std::any_of(told_.begin() + static_cast<std::ptrdiff_t>(from), told_.end(), test);
@@ -201,8 +213,9 @@ FollowPlayer::Outcome FollowPlayer::judge(const Told& hand, std::size_t toldBefo
       [&] { return hasFinished() || toldSince(toldBefore, otherHand) || toldSince(toldAfterGesture, sameHand); },
       kJudgeSeconds);
   if (hasFinished() || toldSince(toldBefore, otherHand)) return Outcome::Done;
-  // The same hint again, or still: a miss, unless the scene has changed, as when one of several like steps is done.
-  const bool changed = withoutAmbient(sight::look()) != before;
+  // The same hint again, or still: a miss, unless the scene has changed or praised the child, as when one of several
+  // like steps is done.
+  const bool changed = withoutAmbient(sight::look()) != before || praisedSince(logBefore);
   const Told* showing = handShowing();
   if (toldSince(toldAfterGesture, sameHand) || (showing && showing->text == hand.text)) {
     return changed ? Outcome::Done : Outcome::Missed;

@@ -33,8 +33,8 @@ class FollowPlayer : private Player {
     std::string text;
     bool isHand;  ///< else an arrow
   };
-  /// Done: the hint gave way to another, the activity ended, or the scene changed. Missed: it was asked for again,
-  /// or still shows, over a scene that looks as it did. Unsure: the hand went, and nothing changed.
+  /// Done: the hint gave way to another, the activity ended, or the scene changed or praised. Missed: it was asked
+  /// for again, or still shows, over a scene that looks as it did. Unsure: the hand went, and nothing changed.
   enum class Outcome { Done, Missed, Unsure };
 
   std::size_t playAt(const std::vector<Command>& commands, std::size_t at) override;
@@ -47,8 +47,12 @@ class FollowPlayer : private Player {
   std::span<const Command> gestureAt(const std::vector<Command>& commands, std::size_t at) const;
   /// The hand's gesture, the `copies`th time running; with the script's rubbing, if it rubs.
   void copy(const Told& hand, std::span<const Command> gesture, int copies);
-  /// What copying the hand came to, from the hints told since `toldBefore` and what the scene showed `before`.
-  Outcome judge(const Told& hand, std::size_t toldBefore, const std::vector<std::string>& before);
+  /// What copying the hand came to, from the hints told since `toldBefore`, what the scene showed `before`, and the
+  /// events from `logBefore` on.
+  Outcome judge(const Told& hand, std::size_t toldBefore, const std::vector<std::string>& before,
+                std::size_t logBefore);
+  /// A word of praise or a chime of a finished step has sounded since then.
+  bool praisedSince(std::size_t logBefore) const;
   void playAsWritten(std::span<const Command> gesture);
   /// What the scene shows now, less what it changes by itself; what it changes in the glances meanwhile is noted.
   std::vector<std::string> lookSteadily();

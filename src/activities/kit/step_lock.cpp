@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "frame/hint_report.h"
+
 namespace fw {
 namespace {
 
@@ -43,6 +45,7 @@ void StepLockActivity::OneWayHand(int number) {
 void StepLockActivity::ArrowHand_method(int number) {
   if (number < 1 || number > std::ssize(style_.pointerSpots)) return;
   showAt(Fixed_Pointer, style_.pointerSpots[number - 1]);
+  hint_report::arrow(*Fixed_Pointer);
 }
 
 Action StepLockActivity::offerHint(int number) {
