@@ -298,8 +298,6 @@ void Prince_Cloth_Design::buildTargets() {
     Shirt_Point[k] = add<DragTip>().at(kShirtSpots[k]).opacity(kUntouched);
     Thread_Point[k] = add<DragTip>().at(kShirtSpots[k]).opacity(kUntouched);
   }
-  // The paint lands far to the left of the finger, which would have to be on the screen's rim to reach the right cuff.
-  Shirt_Point[10]->setScaleX(3);
   for (int k = 1; k <= 8; ++k) Pant_Point[k] = add<DragTip>().at(kPantSpots[k]).opacity(kUntouched);
 }
 
