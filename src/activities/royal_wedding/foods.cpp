@@ -148,7 +148,7 @@ ScenePtr Foods::createScene() { return std::make_unique<Foods>(); }
 
 // The stage.
 
-Foods::Foods() : StepActivity("FoodsView") {
+Foods::Foods() : StepActivity("FoodsView", kPraise) {
   buildDate();
   buildSink();
   buildBoard();
@@ -326,18 +326,19 @@ void Foods::touchBegan() {
     case Step::PickSpoon: return onTap(seedTray[kSpoon], &Foods::pickSpoon);
     case Step::PickPot: return onTap(jugCoffee[kPot], &Foods::pickPot);
     case Step::LightStove: return onTap(stove[kKnob], &Foods::lightStove);
-    case Step::StopStove: return onTap(stove[kKnob], &Foods::stopStove);
+    // Turning the stove off silences the kitchen before the praise, so it makes no tap of its own.
+    case Step::StopStove: return onTap(stove[kKnob], &Foods::stopStove, false);
     case Step::ServePot: return onTap(jugCoffee[kPot], &Foods::liftPot);
     case Step::PourCoffee: return onTap(jugCoffee[kPot], &Foods::pickCoffee);
     case Step::PickCream: return onTap(cup[kCreamJug], &Foods::pickCream);
   }
 }
 
-void Foods::onTap(const Node* node, void (Foods::*task)()) {
+void Foods::onTap(const Node* node, void (Foods::*task)(), bool tapSound) {
   if (!isTouching(node)) return;
   step = Step::Watch;
   handHide();
-  audio::play(kTapSound);
+  if (tapSound) audio::play(kTapSound);
   (this->*task)();
 }
 

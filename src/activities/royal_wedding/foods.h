@@ -108,7 +108,7 @@ class Foods : public StepActivity {
   void touchBegan() override;
   void touchMoved() override;
   void touchEnded() override;
-  void onTap(const Node* node, void (Foods::*task)());
+  void onTap(const Node* node, void (Foods::*task)(), bool tapSound = true);
   void carry(Load next);
   void followFinger();
 

@@ -23,9 +23,12 @@ constexpr Point kDown{0, -1000};
 /// From the finger to each tool's working end.
 constexpr Numbered<Point, 8> kTipOffset{{{}, {}, {-190, -75}, {}, {}, {50, 50}, {50, 50}, {}}};
 constexpr Point kNozzle{-100, -30};
-/// Where each tool's hint leads.
+/// Where each tool's hint leads. The iron's hand ends where a child who only scrubs there presses the shirt: over a
+/// checkpoint, which the tip covers however the finger scrubs about the end.
 constexpr Numbered<Point, 8> kHintEnd{
-    {{270, 827.5}, {231.6, 274}, {402, 654.4}, {397.2, 650.8}, {432, 73}, {456, 752.7}, {397.2, 650.8}, {445.2, 402}}};
+    {{270, 827.5}, {231.6, 274}, {402, 654.4}, {397.2, 615}, {432, 73}, {456, 752.7}, {397.2, 650.8}, {445.2, 402}}};
+/// The iron on the trousers.
+constexpr Point kPantHint{397.2, 650.8};
 constexpr float kHandTurn = -90;
 constexpr Point kShirtArrow{380.4, 824.8};
 constexpr Point kPantArrow{401.4, 796};
@@ -298,8 +301,6 @@ void Prince_Cloth_Design::buildTargets() {
     Shirt_Point[k] = add<DragTip>().at(kShirtSpots[k]).opacity(kUntouched);
     Thread_Point[k] = add<DragTip>().at(kShirtSpots[k]).opacity(kUntouched);
   }
-  // The paint lands far to the left of the finger, which would have to be on the screen's rim to reach the right cuff.
-  Shirt_Point[10]->setScaleX(3);
   for (int k = 1; k <= 8; ++k) Pant_Point[k] = add<DragTip>().at(kPantSpots[k]).opacity(kUntouched);
 }
 
@@ -446,7 +447,7 @@ void Prince_Cloth_Design::hintAfterMiss() {
   if (!secondUse || Tool_No == kSprayGun) {
     after(0.5f, [this] { OneWayHand(Tool_No); });
   } else if (Tool_No == kIron) {
-    pointFromThumb(kHintEnd[kIron], 0.5f);
+    pointFromThumb(kPantHint, 0.5f);
     after(0.5f, arrowAt(kPantArrow));
   }
 }
@@ -625,7 +626,7 @@ void Prince_Cloth_Design::iron() {
 void Prince_Cloth_Design::shirtPressed() {
   Iron_Shirt[1]->after(1, slideOut(kLeft));
   runAll({Iron_Pant[1], Iron_Pant[2]}, 2, slideIn(kLeft));
-  pointFromThumb(kHintEnd[kIron], 3);
+  pointFromThumb(kPantHint, 3);
   after(3, arrowAt(kPantArrow));
   offerSecondUse(3.2f);
 }

@@ -1,9 +1,16 @@
 #include "activities/royal_wedding/wedding_decoration.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <exception>
 #include <utility>
 
+#include "engine/core/assets.h"
+#include "engine/core/events.h"
 #include "engine/render/progress_timer.h"
+#include "engine/skeleton/skeleton_data.h"
+#include "frame/hint_report.h"
 
 namespace fw {
 namespace {
@@ -59,6 +66,22 @@ Action withCurtainSound(Action action) {
 }
 
 Action hopAt(Point at) { return sequence(place(at), jumpBy(0.5f, {}, 50)); }
+
+/// Lists a figure's animations and slots in the debug log, as it joins the hall.
+void logFigure(const std::string& file) {
+  const auto skeletonText = assets::read(file);
+  const auto atlasText = skeletonText ? assets::read(file.substr(0, file.rfind('.')) + ".atlas") : std::nullopt;
+  if (!atlasText) return;
+  try {
+    const SkeletonData figure = SkeletonData::parse(*skeletonText, *atlasText);
+    for (const SkeletonData::Animation& animation : figure.animations) {
+      debugLine(fmt::format("animation name {}", animation.name));
+    }
+    for (const SkeletonData::Slot& slot : figure.slots) debugLine(slot.name);
+  } catch (const std::exception&) {
+    // The figure itself has reported it.
+  }
+}
 
 void playArrival() {
   audio::play("bubble_pop.mp3");
@@ -143,11 +166,11 @@ void Wedding_Decoration::buildTools() {
 void Wedding_Decoration::buildCouple() {
   Princess = add<Skeleton>("date_Princess.json").at(456, 318).scale(0.3f).timeScale(0.5f).opacity(0);
   Princess->play("Girl_Normal");
-  Princess->play("Bride", 1);
+  logFigure("date_Princess.json");
   Prince = add<Skeleton>("prince_Date.json").at(431, 357).scale(0.15f).timeScale(0.5f).opacity(0);
   Prince->play("Normal");
-  Prince->play("Groom", 1);
   Prince->setTilt({0, 180});
+  logFigure("prince_Date.json");
   Prince->hideSlots(
       {"sitting_shadow", "sitting_leg_left", "sitting_leg_right", "prince_stone", "prince_durt", "Face_Dust"});
 }
@@ -207,7 +230,8 @@ void Wedding_Decoration::touchEnded() {
   inHand->run(flyHome(), hide(), refillThumb(), offerHint(kHintOfTool[pickedTool]));
   changeStep(-1);
   if (pickedTool == kBroom) {
-    Sound_Gate->silence();
+    // The mop stops, but its gate keeps its time.
+    Sound_Gate->stopSound();
     showSpotPointers(false);
   }
 }
@@ -329,7 +353,11 @@ void Wedding_Decoration::wipe(int spot) {
 }
 
 void Wedding_Decoration::showSpotPointers(bool shown) {
-  for (Sprite* pointer : Spot_Pointer) pointer->setVisible(shown);
+  for (Sprite* pointer : Spot_Pointer) {
+    pointer->setVisible(shown);
+    // A puddle swept away keeps its pointer, but clear.
+    if (shown && pointer->opacity() > 0) hint_report::arrow(*pointer);
+  }
 }
 
 // Curtains.
