@@ -6,6 +6,7 @@
 #include <iterator>
 #include <regex>
 #include <sstream>
+#include <tuple>
 
 #include "drive/rough_player.h"
 #include "engine/scene/director.h"
@@ -23,6 +24,7 @@ constexpr double kQuickSlide = 0.35;
 /// and its hint comes again about a second later.
 constexpr double kJudgeSeconds = 12;
 constexpr int kReplays = 3;
+constexpr double kPraiseSeconds = 1;
 constexpr int kGlances = 5;
 constexpr double kGlanceSeconds = 0.1;
 constexpr double kFinaleSeconds = 15;
@@ -181,6 +183,12 @@ void FollowPlayer::copy(const Told& hand, std::span<const Command> gesture, int 
     rubSeconds += command.seconds;
     reach = {std::min(reach.x, command.reach.x), std::min(reach.y, command.reach.y)};
   }
+  // A hand that once asked for rubbing asks for it still, whatever the script would have done next.
+  if (rubSeconds > 0) {
+    rubbing_[hand.text] = {rubSeconds, reach};
+  } else if (const auto learnt = rubbing_.find(hand.text); learnt != rubbing_.end()) {
+    std::tie(rubSeconds, reach) = learnt->second;
+  }
   const auto [from, to] = pathOf(hand.text);
   const double slide = (followed_ + copies) % 2 == 0 ? kSlowSlide : kQuickSlide;
   if (from == to && rubSeconds == 0) return hand_.tap(from);
@@ -212,6 +220,8 @@ FollowPlayer::Outcome FollowPlayer::judge(const Told& hand, std::size_t toldBefo
   hand_.waitUntil(
       [&] { return hasFinished() || toldSince(toldBefore, otherHand) || toldSince(toldAfterGesture, sameHand); },
       kJudgeSeconds);
+  // The praise for a step may come a moment after the hint for the next one.
+  if (toldSince(toldAfterGesture, sameHand)) hand_.waitUntil([&] { return praisedSince(logBefore); }, kPraiseSeconds);
   if (hasFinished() || toldSince(toldBefore, otherHand)) return Outcome::Done;
   // The same hint again, or still: a miss, unless the scene has changed or praised the child, as when one of several
   // like steps is done.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <span>
 #include <string>
@@ -61,7 +62,8 @@ class FollowPlayer : private Player {
   const Script& script_;
   std::string unlockKey_;
   std::vector<Told> told_;
-  std::set<std::string> ambient_;  ///< images that change by themselves
+  std::set<std::string> ambient_;                            ///< images that change by themselves
+  std::map<std::string, std::pair<double, Point>> rubbing_;  ///< how long and how widely each hint was rubbed
   int shown_ = 0;
   int arrows_ = 0;
   int followed_ = 0;

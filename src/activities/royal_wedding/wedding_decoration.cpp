@@ -3,13 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <exception>
 #include <utility>
 
-#include "engine/core/assets.h"
 #include "engine/core/events.h"
 #include "engine/render/progress_timer.h"
-#include "engine/skeleton/skeleton_data.h"
 #include "frame/hint_report.h"
 
 namespace fw {
@@ -68,19 +65,9 @@ Action withCurtainSound(Action action) {
 Action hopAt(Point at) { return sequence(place(at), jumpBy(0.5f, {}, 50)); }
 
 /// Lists a figure's animations and slots in the debug log, as it joins the hall.
-void logFigure(const std::string& file) {
-  const auto skeletonText = assets::read(file);
-  const auto atlasText = skeletonText ? assets::read(file.substr(0, file.rfind('.')) + ".atlas") : std::nullopt;
-  if (!atlasText) return;
-  try {
-    const SkeletonData figure = SkeletonData::parse(*skeletonText, *atlasText);
-    for (const SkeletonData::Animation& animation : figure.animations) {
-      debugLine(fmt::format("animation name {}", animation.name));
-    }
-    for (const SkeletonData::Slot& slot : figure.slots) debugLine(slot.name);
-  } catch (const std::exception&) {
-    // The figure itself has reported it.
-  }
+void logFigure(const Skeleton& figure) {
+  for (const auto& [animation, seconds] : figure.animations()) debugLine(fmt::format("animation name {}", animation));
+  for (const std::string& slot : figure.slotNames()) debugLine(slot);
 }
 
 void playArrival() {
@@ -166,11 +153,11 @@ void Wedding_Decoration::buildTools() {
 void Wedding_Decoration::buildCouple() {
   Princess = add<Skeleton>("date_Princess.json").at(456, 318).scale(0.3f).timeScale(0.5f).opacity(0);
   Princess->play("Girl_Normal");
-  logFigure("date_Princess.json");
+  logFigure(*Princess);
   Prince = add<Skeleton>("prince_Date.json").at(431, 357).scale(0.15f).timeScale(0.5f).opacity(0);
   Prince->play("Normal");
   Prince->setTilt({0, 180});
-  logFigure("prince_Date.json");
+  logFigure(*Prince);
   Prince->hideSlots(
       {"sitting_shadow", "sitting_leg_left", "sitting_leg_right", "prince_stone", "prince_durt", "Face_Dust"});
 }
