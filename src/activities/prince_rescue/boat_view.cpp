@@ -1,11 +1,13 @@
 #include "activities/prince_rescue/boat_view.h"
 
-#include <algorithm>
+#include <fmt/format.h>
 
 #include "activities/kit/star_finale.h"
 #include "activities/prince_rescue/living_sea.h"
+#include "engine/core/events.h"
 #include "engine/core/random.h"
 #include "engine/render/clipping_node.h"
+#include "frame/hint_report.h"
 
 namespace fw {
 namespace {
@@ -79,8 +81,8 @@ constexpr Numbered<FlagImages, 5> kFlags{{{"Thumb_Flag_W_5_Story.png", "Flag_B_U
                                           {"Thumb_Flag_W_3_Story.png", "Flag_C_Use_%d_Story.png"},
                                           {"Thumb_Flag_W_2_Story.png", "Flag_D_Use_%d_Story.png"},
                                           {"Thumb_Flag_W_1_Story.png", "Flag_E_Use_%d_Story.png"}}};
-/// Stickers land in here. The boat's own box takes in sand and sea as well.
-constexpr Rect kHullSide{200, 305, 320, 35};
+/// A sticker that touches the boat sticks this far above where it touched.
+constexpr Point kStickerLift{0, 100};
 
 constexpr const char* kTraySound = "ToolCome.mp3";
 constexpr const char* kBackSound = "ToolsBack.mp3";
@@ -116,6 +118,12 @@ Action hopAt(Node* item, Point at) {
   audio::play("bubble_pop.mp3");
   audio::play("jumping.mp3");
   return jumpBy(0.5f, {}, 100);
+}
+
+/// Shows an arrow over what is to be tapped, and tells where it points.
+void showArrow(Sprite* arrow) {
+  arrow->setVisible(true);
+  hint_report::arrow(*arrow);
 }
 
 void pulseDot(Node* dot) {
@@ -343,7 +351,9 @@ void Boat_View::showFishArrows() {
   after(0.5f, [this] {
     audio::play(kTraySound);
     // A quick child may have tapped one already.
-    for (int k = 1; k <= 5; ++k) fishArrow[k]->setVisible(fish[k]->z() != kLeapingZ);
+    for (int k = 1; k <= 5; ++k) {
+      if (fish[k]->z() != kLeapingZ) showArrow(fishArrow[k]);
+    }
   });
 }
 
@@ -359,7 +369,8 @@ void Boat_View::bringRepairTray() {
 
 void Boat_View::showMarker(Point at, Step tap) {
   fishArrow[1]->run(forever(jumpBy(0.5f, {}, 6)));
-  fishArrow[1]->run(wait(0.5f), sound("jumping.mp3"), place(at), show(), allow(tap));
+  fishArrow[1]->run(
+      wait(0.5f), sound("jumping.mp3"), place(at), [this] { showArrow(fishArrow[1]); }, allow(tap));
 }
 
 void Boat_View::tapMarked(const Sprite* thing, Stage next) {
@@ -580,6 +591,7 @@ void Boat_View::Tool1_Action() {
     audio::play(kDotSound);
     lineDrawn->drawSegment(reached->position(), next->position(), kPenRadius, kPenInk);
     ++currentDot;
+    debugLine(fmt::format("no1 {}", currentDot));
   }
   if (penEngaged) lineLive->drawSegment(reached->position(), touchPoint, kPenRadius, kPenInk);
   if (currentDot < dot.size()) return;
@@ -713,10 +725,8 @@ void Boat_View::placeSticker() {
   held->setPosition(touchPoint);
   if (!held->overlaps(boatBack)) return;
   step = Step::Watch;
-  const Point spot{std::clamp(touchPoint.x, kHullSide.x, kHullSide.right()),
-                   std::clamp(touchPoint.y + 100, kHullSide.y, kHullSide.top())};
-  held->run(hopAt(held, spot), [this, spot] {
-    praise(spot);
+  held->run(hopAt(held, held->position() + kStickerLift), [this, held] {
+    praise(held->position());
     if (++workCount < sticker.size()) {
       step = Step::PickSticker;
       return;

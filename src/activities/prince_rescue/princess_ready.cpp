@@ -5,6 +5,7 @@
 #include "activities/kit/star_finale.h"
 #include "activities/prince_rescue/living_sea.h"
 #include "engine/core/random.h"
+#include "frame/hint_report.h"
 
 namespace fw {
 namespace {
@@ -83,7 +84,7 @@ constexpr int kDry = 10;
 constexpr int kMaskShows = 80;
 constexpr int kMasked = 245;
 
-/// Her sway and blink play here, over her mood on the first track.
+/// Her sway and blink.
 constexpr int kSwayTrack = 1;
 
 constexpr const char* kTraySound = "ToolCome.mp3";
@@ -108,6 +109,12 @@ Action hopAt(Node* tool, Point at) {
 }
 
 Action fallIntoSea(float seconds, Point by) { return sequence(moveBy(seconds, by), sound(kSplashSound), hide()); }
+
+/// Shows an arrow over what is to be done, and tells where it points.
+void showArrow(Sprite* arrow) {
+  arrow->setVisible(true);
+  hint_report::arrow(*arrow);
+}
 
 void beckon(Node* icon) {
   settle(icon);
@@ -138,10 +145,8 @@ Princess_ready::Princess_ready() : Activity({.screen = "PrincessReadyView"}) {
 }
 
 void Princess_ready::buildPrincess() {
-  mermaid =
-      add<Skeleton>("Mermaid.json").at(279, -130).timeScale(0.7f).playing("Worried").playing("Normal", kSwayTrack);
+  mermaid = add<Skeleton>("Mermaid.json").at(279, -130).timeScale(0.7f).playing("Normal", kSwayTrack);
   mermaid->hideSlots({"Face_Mask", "Face_Net", "Face_Water", "Left_Bandage", "Right_Bandage"});
-  mermaid->showSlots({"Tangles"});
   for (int k = 1; k <= fish.size(); ++k) {
     fish[k] =
         add<Sprite>(numbered(kSeaFishImage, k)).at(kFish[k].at).run(forever(rotateTo(0.8f, -3), rotateTo(0.8f, 3)));
@@ -186,7 +191,7 @@ void Princess_ready::buildMarkers() {
 /// Brings in the set that begins with the due tool.
 void Princess_ready::ToolCome() {
   for (int t = due; t < due + kSetSize; ++t) toolIcon[t]->run(backIn(moveTo(1, trayPoint(t))));
-  if (due == Scissors) targetArrow[1]->after(1.1f, show());
+  if (due == Scissors) targetArrow[1]->after(1.1f, [this] { showArrow(targetArrow[1]); });
   run(wait(1), sound(kTraySound), [this] { offer(due); });
   hint(due, 1.1f);
 }
@@ -291,7 +296,6 @@ void Princess_ready::touchEnded() {
   const Tool tool = std::exchange(held, None);
   if (tool == None) return;
   returnHome(tool);
-  if (tool >= Comb && tool <= MaskBrush) mermaid->play("Content");
   after(0.5f, [this, tool] {
     // The plucker and the bandage can be snatched once more after their last target, so their turn may be over.
     if (tool == due) offer(tool);
@@ -324,35 +328,31 @@ void Princess_ready::finishWeb() {
   }
   ToolEnd({208, 619});
   offer(Scissors);
-  targetArrow[2]->setVisible(true);
+  showArrow(targetArrow[2]);
 }
 
 void Princess_ready::pluckFish() {
-  // A tip that touches two fish takes both, in one pull.
-  int last = 0;
+  // A tip that touches two fish takes both, and the plucker pulls each one out.
   for (int k = 1; k <= fish.size(); ++k) {
     if (fish[k]->opacity() != kLive || !dragTip->overlaps(fish[k])) continue;
+    held = None;
     pullOut(k);
-    last = k;
   }
-  if (last == 0) return;
-  held = None;
-  audio::play("Pluck.mp3");
-  mermaid->playOnce("Wince");
-  after(0.3f, sound("girl_ahh.mp3"));
-  const bool allOut = workCount == fish.size();
-  const auto pickAgain = [this, allOut] { allOut ? toolIcon[Plucker]->setOpacity(kLive) : offer(Plucker); };
-  inHandTool[Plucker]->run(
-      place(kFish[last].grip), moveTo(0.3f, kFish[last].pullTo), wait(0.3f), rotateTo(0.3f, -10), rotateTo(0.3f, 10),
-      moveTo(0.5f, trayPoint(Plucker)), [] { randomSound(); }, putBack(Plucker), pickAgain);
-  if (allOut) after(2, [this] { finishPlucker(); });
 }
 
 void Princess_ready::pullOut(int fishNumber) {
   ++workCount;
+  audio::play("Pluck.mp3");
+  after(0.3f, sound("girl_ahh.mp3"));
+  const CaughtFish& caught = kFish[fishNumber];
+  const auto pickAgain = [this] { workCount < fish.size() ? offer(Plucker) : toolIcon[Plucker]->setOpacity(kLive); };
+  inHandTool[Plucker]->run(
+      place(caught.grip), moveTo(0.3f, caught.pullTo), wait(0.3f), rotateTo(0.3f, -10), rotateTo(0.3f, 10),
+      moveTo(0.5f, trayPoint(Plucker)), [] { randomSound(); }, putBack(Plucker), pickAgain);
   fish[fishNumber]->setOpacity(kDone);
-  fish[fishNumber]->run(hide(), place(kFish[fishNumber].fallFrom), wait(0.9f), show(), fallIntoSea(0.8f, {0, -450}));
+  fish[fishNumber]->run(hide(), place(caught.fallFrom), wait(0.9f), show(), fallIntoSea(0.8f, {0, -450}));
   heldFish[fishNumber]->run(show(), wait(0.9f), hide());
+  if (workCount == fish.size()) after(2, [this] { finishPlucker(); });
 }
 
 void Princess_ready::finishPlucker() {
@@ -361,7 +361,9 @@ void Princess_ready::finishPlucker() {
   for (int k = 1; k <= armCut.size(); ++k) {
     targetArrow[k]->setPosition(kCuts[k].arrow);
     // A quick child may have covered the cut by then.
-    after(0.6f, [this, k] { targetArrow[k]->setVisible(armCut[k]->isVisible()); });
+    after(0.6f, [this, k] {
+      if (armCut[k]->isVisible()) showArrow(targetArrow[k]);
+    });
   }
 }
 
@@ -373,14 +375,12 @@ void Princess_ready::bandageCut() {
     audio::play("band_aid_remove.mp3");
     audio::play("Ouch.mp3");
     mermaid->showSlots({kCuts[k].bandageSlot});
-    mermaid->playOnce("Wince");
     const bool bothCovered = ++workCount == armCut.size();
     const auto pickAgain = [this, bothCovered] { bothCovered ? toolIcon[Bandage]->setOpacity(kLive) : offer(Bandage); };
     run(
         wait(0.5f), [] { randomSound(); }, putBack(Bandage), pickAgain);
     if (!bothCovered) return;
     after(1, [this] {
-      mermaid->play("Content");
       finishTool(Bandage);
       ToolEnd(kHairPraise);
     });
@@ -389,28 +389,26 @@ void Princess_ready::bandageCut() {
 
 // Washing.
 
-/// Whether this move is a stroke. If so the tool is heard, and she shuts her eyes.
+/// Whether this move is a stroke. If so the tool is heard.
 bool Princess_ready::rubbing(const Node* workingEnd, const Node* zone) {
   if (!workingEnd->overlaps(zone)) return false;
   loopSound.resume();
-  mermaid->play("Pampered");
   return true;
 }
 
 void Princess_ready::finishRubbing(Point praiseAt) {
   const Tool tool = std::exchange(held, None);
-  mermaid->play("Content");
   returnHome(tool);
+  // The towel ends the set: it is praised before its tick, the others after.
+  if (tool == Towel) ToolEnd(praiseAt);
   finishTool(tool);
-  ToolEnd(praiseAt);
+  if (tool != Towel) ToolEnd(praiseAt);
 }
 
 void Princess_ready::combHair() {
   if (!rubbing(inHandTool[Comb], hairZone)) return;
   hairParticle->setVisible(true);
-  const bool combed = rubOn(hairZone, 1, kCombed);
-  mermaid->setSlotAlpha("Tangles", 1 - hairZone->opacity() / 255.0f);
-  if (!combed) return;
+  if (!rubOn(hairZone, 1, kCombed)) return;
   audio::play(kContentSound);
   finishRubbing(kHairPraise);
 }
@@ -446,10 +444,9 @@ void Princess_ready::dabLipstick() {
   Sprite* lipstick = inHandTool[Lipstick];
   if (!lipstick->box().overlaps(kLips)) return;
   held = None;
-  lipstick->run(
-      hopAt(lipstick, {355, 672}), moveTo(0.1f, {375, 672}), moveTo(0.1f, {381, 678}),
-      [this] { mermaid->play("Lovely"); }, moveTo(0.1f, {380, 660}), moveTo(0.1f, {361, 669}),
-      moveTo(0.5f, trayPoint(Lipstick)), sound("girl_thinking.mp3"), putBack(Lipstick));
+  lipstick->run(hopAt(lipstick, {355, 672}), moveTo(0.1f, {375, 672}), moveTo(0.1f, {381, 678}),
+                moveTo(0.1f, {380, 660}), moveTo(0.1f, {361, 669}), moveTo(0.5f, trayPoint(Lipstick)),
+                sound("girl_thinking.mp3"), putBack(Lipstick));
   after(1.5f, [this] { finishLipstick(); });
 }
 
@@ -457,7 +454,7 @@ void Princess_ready::finishLipstick() {
   finishTool(Lipstick);
   ToolEnd(kFacePraise);
   traySlot[Lipstick]->run(wait(0.5f), sound("ToolsBack.mp3"), show());
-  targetArrow[1]->run(wait(0.6f), place(kPerfumeSpot), show());
+  targetArrow[1]->run(wait(0.6f), place(kPerfumeSpot), [this] { showArrow(targetArrow[1]); });
 }
 
 void Princess_ready::sprayPerfume() {
@@ -475,7 +472,6 @@ void Princess_ready::sprayPerfume() {
 }
 
 void Princess_ready::ViewCompleteParticle() {
-  mermaid->play("Delighted");
   dropSet(MaskBrush);
   starFinale(*this);
   finale({}, kCentre);
