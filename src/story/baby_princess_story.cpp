@@ -14,9 +14,6 @@ constexpr Point kDoorway{173, 472};
 constexpr Point kStageLeft{118, 348};
 constexpr Point kStageRight{558, 288};
 
-/// The track on which a figure answers what happens, over the animation that it keeps up throughout.
-constexpr int kReaction = 1;
-
 /// Magic makes a figure grow up out of the ground, while its sparkles climb to the top of its head.
 Action growUp() { return sequence(show(), scaleTo(4, 1)); }
 Action climbTo(Point top) { return sequence(show(), moveTo(4, top), hide()); }
@@ -169,7 +166,6 @@ void BabyPrincessStory::bringInTheWitch() {
         stopThreeEffects();
         witchLaughs();
         witch_->play("power_Haloween");
-        girl_->play("startled", kReaction);
       });
   witchSparkles_->run(wait(5), climbTo({131, 948}));
   spell_->run(wait(9), sound("magical_sound_4.mp3"), show(), moveTo(2, {551, 770}), hide(), [this] {
@@ -210,10 +206,6 @@ void BabyPrincessStory::findTheRose() {
     showAll({princess_, rose_});
   });
   after(1, [this] { mainEffect_ = audio::play("girl_cry_quenna.mp3"); });
-  // In step with the narrator, she calls for Ella and then makes up her mind.
-  after(4, [this] { princess_->play("calling", kReaction); });
-  after(7.4f, [this] { princess_->restart("Cry"); });
-  after(11, [this] { princess_->restart("resolved"); });
   whiteFlash(17, [this] {
     audio::stop(mainEffect_);
     story4(1);
@@ -226,10 +218,7 @@ void BabyPrincessStory::flyIntoTheWall() {
   showAll({magicWall_, wallSparkles_});
   audio::play("dragonSound.mp3");
   audio::play("dragonFly.mp3");
-  flyingDragon_->playOnce("approach", kReaction);
-  flyingDragon_->run(
-      show(), moveTo(4, {515, 148}), sound("accident_2.mp3"), [this] { flyingDragon_->playOnce("bump", kReaction); },
-      moveTo(3, {441, -338}), hide());
+  flyingDragon_->run(show(), moveTo(4, {515, 148}), sound("accident_2.mp3"), moveTo(3, {441, -338}), hide());
   after(5, sound("women_Screming_2.mp3"));
   whiteFlash(7, [this] { story4(2); });
 }
@@ -237,7 +226,7 @@ void BabyPrincessStory::flyIntoTheWall() {
 void BabyPrincessStory::nurseTheDragon() {
   hideAll({magicWall_, wallSparkles_});
   showBackdrop("ground_PRSV.png");
-  injuredDragon_->run(show(), wait(4), [this] { injuredDragon_->play("mended", kReaction); });
+  injuredDragon_->run(show());
   whiteFlash(7, [this] { story5(1); });
 }
 
@@ -246,10 +235,8 @@ void BabyPrincessStory::faceTheWitch() {
   injuredDragon_->setVisible(false);
   showAll({doorTop_, captive_, princess_});
 
-  // The bubble drifts out of the doorway, where the witch would hide it.
   captive_->setScaleY(1);
   captive_->setPosition(kDoorway);
-  captive_->playOnce("hopeful", kReaction);
 
   witch_->setZ(doorTop_->z() + 1);
   witch_->setScaleY(1);
@@ -273,18 +260,15 @@ void BabyPrincessStory::castTheRescueSpell() {
         fire_->setZ(witch_->z() + 1);
         fire_->setVisible(true);
         audio::play("women_Screming_2.mp3");
-        witch_->play("hopping", kReaction);
       });
 }
 
 void BabyPrincessStory::meetAgain() {
   hideAll({captive_, witch_, fire_, doorTop_});
-  girl_->restart("Girl_Play Flower");
   girl_->hideSlots({"Shadow", "Rose"});
   girl_->setScale(1);
   girl_->setPosition(197, 373);
   girl_->setVisible(true);
-  princess_->play("overjoyed", kReaction);
   audio::play("girl_laugh_v.mp3");
   run(wait(1.5f), sound("girl_laugh_v.mp3"), wait(2), [] { endStory(); });
 }

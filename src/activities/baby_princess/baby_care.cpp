@@ -765,7 +765,6 @@ void BabyCare::foldRight() {
   towelPieces[4]->after(0.2f, popUp());
   const auto tuckIn = [this] {
     baby->showSlots({"towel_1"});
-    baby->hideSlots({"arm_r", "forearm_r", "hand_r", "use_oil_5"});
     towelPieces[4]->setVisible(false);
   };
   run(wait(0.5f), praiseAt({503, 371}), tuckIn, goOnTo(Step::FoldLeft));
@@ -775,7 +774,6 @@ void BabyCare::foldLeft() {
   step = Step::Watch;
   pointer->HandHide();
   for (const std::string& slot : numbered("use_oil_%d", 1, oilSpots.size())) baby->hideSlots({slot});
-  baby->hideSlots({"arm_l", "forearm_l", "hand_l"});
   audio::play("close.mp3");
   towelPieces[2]->run(foldAway());
   towelPieces[5]->run(popUp());

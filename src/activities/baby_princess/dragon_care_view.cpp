@@ -26,8 +26,6 @@ constexpr float kCreamPerRub = 0.01f;
 constexpr float kSlideSeconds = 0.3f;
 /// Between one step and the next.
 constexpr float kPause = 1.5f;
-/// His expression plays over his breathing.
-constexpr int kFaceTrack = 1;
 
 constexpr const char* kFlaskUpright = "magical_liquid_2_dragonCare.png";
 constexpr const char* kFlaskPouring = "magical_liquid_dragonCare.png";
@@ -180,11 +178,9 @@ void dragonCareView::coolHead() {
   audio::play("ice_on_head.mp3");
   steam->after(0.7f, show());
   hideAll({drop[1], drop[2]});
-  fallenDragon->play("soothed", kFaceTrack);
 
   const Action liftOff = [this] {
     fallenDragon->hideSlots({"Ice_Bag_use"});
-    fallenDragon->play("sore", kFaceTrack);
     steam->setVisible(false);
   };
   inHand->run(wait(5), place({147, 483}), liftOff, backToTray(), finishStep(kCoolHead));
@@ -224,7 +220,6 @@ void dragonCareView::plasterHip() {
   const Action stick = [this] {
     toolEndParticle(inHand->position());
     fallenDragon->showSlots({"Plaster"});
-    fallenDragon->play("hopeful", kFaceTrack);
   };
   inHand->run(hopOntoHip(), hide(), stick, wait(0.8f), finishStep(kPlasterHip));
 }
@@ -275,7 +270,6 @@ void dragonCareView::stitchWing() {
   if (!dragTip->overlaps(tear)) return;
   startWork();
   fallenDragon->showSlots({"wing_1"});
-  fallenDragon->play("glad", kFaceTrack);
 
   const Action praise = [this] { toolEndParticle({370, 493}); };
   inHand->setPosition(386, 461);
@@ -316,8 +310,6 @@ void dragonCareView::transform() {
   fallenDragon->run(repeat(2, wait(1), jellySquash()));
   after(4, [this] {
     fallenDragon->setVisible(false);
-    // What the towel left would otherwise hang faintly in the air.
-    hideAll({dust[1], dust[2]});
     toolEndParticle({232, 653});
     glow->setVisible(true);
   });

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "activities/baby_princess/slot_log.h"
+
 namespace fw {
 namespace {
 
@@ -86,6 +88,7 @@ void Zorerur_Forest_View::buildFigures() {
   Dragon = add<Skeleton>("dragon_sf.json").at(524.4f, 176.68f).scale(0.6f).hidden().timeScale(kDragonPace);
   Dragon->playOnce("sad");
   Dragon->hideSlots({"chain"});
+  logSlots("dragon_sf.json");
   chain_ = add<Sprite>("chainrffd.png").at(184.8f, 329.92f).hidden();
   key_ = add<Sprite>("keyrffd.png").at(351.6f, 466.03f).hidden();
 }
@@ -181,7 +184,9 @@ void Zorerur_Forest_View::touchEnded() {
 void Zorerur_Forest_View::OneWayHand(int number) {
   switch (number) {
     case kFirstStoneHint: glideHand({384, 71.21f}, {426, 417.35f}); break;
-    case kSecondStoneHint: glideHand(hintStart(stones_[2]), {465.6f, 512.9f}); break;
+    // The stone works where the finger is, and a finger at (465.6, 512.9) would rub beside the sword: the hand stops
+    // over it, close enough that a scrub about its fingertip polishes.
+    case kSecondStoneHint: glideHand(hintStart(stones_[2]), {435, 512.9f}); break;
     case kDiamondHint: glideHand({243.6f, 90.14f}, {333.6f, 626.48f}); break;
     case kFlask: glideHand({135.6f, 709.41f}, kTools[kFlask].hintTo); break;
     default: glideHand(hintStart(tools[number]), kTools[number].hintTo);
