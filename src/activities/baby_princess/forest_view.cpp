@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "activities/baby_princess/slot_log.h"
-
 namespace fw {
 namespace {
 
@@ -88,7 +86,7 @@ void Zorerur_Forest_View::buildFigures() {
   Dragon = add<Skeleton>("dragon_sf.json").at(524.4f, 176.68f).scale(0.6f).hidden().timeScale(kDragonPace);
   Dragon->playOnce("sad");
   Dragon->hideSlots({"chain"});
-  logSlots("dragon_sf.json");
+  logSlots(*Dragon);
   chain_ = add<Sprite>("chainrffd.png").at(184.8f, 329.92f).hidden();
   key_ = add<Sprite>("keyrffd.png").at(351.6f, 466.03f).hidden();
 }

@@ -1,6 +1,5 @@
 #include "activities/baby_princess/save_princess.h"
 
-#include "activities/baby_princess/slot_log.h"
 #include "activities/kit/star_finale.h"
 
 namespace fw {
@@ -77,7 +76,7 @@ void SavePrincess::buildCave() {
   cageLock = add<Sprite>("SP_lock_1.png").at(281, 571);
   witch = add<Skeleton>("daayan.json", 0.9f).at(138, 170).timeScale(0.6f).playing("stand");
   princess = add<Skeleton>("princess_mackover.json", 0.7f).at(626, 142).timeScale(0.6f);
-  logSlots("princess_mackover.json");
+  logSlots(*princess);
   princessPlays("normal", false);
 }
 

@@ -1,7 +1,10 @@
 #include "activities/kit/tools.h"
 
+#include <fmt/core.h>
+
 #include <utility>
 
+#include "engine/core/events.h"
 #include "frame/hint_report.h"
 
 namespace fw {
@@ -38,6 +41,16 @@ bool rubOn(Node* cream, int amount, int fullAt) {
   const int laid = cream->opacity() + amount;
   cream->setOpacity(laid >= fullAt ? 255 : laid);
   return laid >= fullAt;
+}
+
+void logSlots(const Skeleton& figure, std::string_view wording) {
+  for (const std::string& slot : figure.slotNames()) debugLine(fmt::format(fmt::runtime(wording), slot));
+}
+
+void logAnimations(const Skeleton& figure, std::string_view wording) {
+  for (const auto& [animation, seconds] : figure.animations()) {
+    debugLine(fmt::format(fmt::runtime(wording), animation));
+  }
 }
 
 void ToolSound::play(const std::string& file) {

@@ -2,9 +2,11 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/audio.h"
 #include "engine/render/sprite.h"
+#include "engine/skeleton/skeleton.h"
 
 /// The small parts of picking a tool up, working with it and putting it back.
 namespace fw {
@@ -33,6 +35,11 @@ Action flyBack(Point home, const std::string& soundFile);
 bool rubAway(Node* stain, int amount, int goneAt = 0);
 /// One rub of a cream: raises its opacity, and once that is up to `fullAt` makes it solid and returns true.
 bool rubOn(Node* cream, int amount, int fullAt = 255);
+
+/// One line in the debug log for each slot of the figure, back to front, worded with the slot's name as `{}`.
+void logSlots(const Skeleton& figure, std::string_view wording = "{}");
+/// One line for each of its animations, in the order of its file.
+void logAnimations(const Skeleton& figure, std::string_view wording = "animation name {}");
 
 /// An unseen box: the working end of the tool in hand, or the place where it is wanted.
 class DragTip : public Sprite {

@@ -64,12 +64,6 @@ Action withCurtainSound(Action action) {
 
 Action hopAt(Point at) { return sequence(place(at), jumpBy(0.5f, {}, 50)); }
 
-/// Lists a figure's animations and slots in the debug log, as it joins the hall.
-void logFigure(const Skeleton& figure) {
-  for (const auto& [animation, seconds] : figure.animations()) debugLine(fmt::format("animation name {}", animation));
-  for (const std::string& slot : figure.slotNames()) debugLine(slot);
-}
-
 void playArrival() {
   audio::play("bubble_pop.mp3");
   audio::play("jumping.mp3");
@@ -153,11 +147,13 @@ void Wedding_Decoration::buildTools() {
 void Wedding_Decoration::buildCouple() {
   Princess = add<Skeleton>("date_Princess.json").at(456, 318).scale(0.3f).timeScale(0.5f).opacity(0);
   Princess->play("Girl_Normal");
-  logFigure(*Princess);
+  logAnimations(*Princess);
+  logSlots(*Princess);
   Prince = add<Skeleton>("prince_Date.json").at(431, 357).scale(0.15f).timeScale(0.5f).opacity(0);
   Prince->play("Normal");
   Prince->setTilt({0, 180});
-  logFigure(*Prince);
+  logAnimations(*Prince);
+  logSlots(*Prince);
   Prince->hideSlots(
       {"sitting_shadow", "sitting_leg_left", "sitting_leg_right", "prince_stone", "prince_durt", "Face_Dust"});
 }
