@@ -51,6 +51,9 @@ class CaveGate_View : public Activity {
   void buildMazePhysics();
   void buildCave();
   void buildBats();
+  /// These two only write the figures' animations and slots to the debug log.
+  void Hide_All_Slot_Prince();
+  void Hide_All_Slot_Princess();
   void Show_Slot_Prince();
   void Show_Slot_Princess();
 
@@ -156,6 +159,8 @@ class CaveGate_View : public Activity {
   Numbered<Sprite*, 4> arrowButton;
   Sprite* wallBody;
   Sprite* physicsCat;
+  /// Never seen: a marker that the cat carries about.
+  Sprite* catRing;
   /// The chest, the key in it and its lid.
   Numbered<Sprite*, 3> physicsBox;
 
