@@ -41,7 +41,7 @@ class CaveGate_View : public Activity {
   static constexpr Hint kSawHint{{180, 24}, {90, 465}};
   static constexpr Hint kBottleHint{{211, 585}, {384, 197}};
   static constexpr Hint kPotionHint{{677, 135}, {375, 594}};
-  static constexpr Hint kLightHint{{200, 24}, {427, 517}};
+  static constexpr Hint kLightHint{{220, 24}, {427, 517}};
   struct Felling;
 
   void buildGate();
