@@ -4,12 +4,10 @@
 
 #include <utility>
 
-#include "engine/core/assets.h"
 #include "engine/core/events.h"
 #include "engine/core/random.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/progress_timer.h"
-#include "engine/skeleton/skeleton_data.h"
 
 namespace fw {
 
@@ -119,17 +117,10 @@ Action stow(TraySlot* slot) {
 }
 /// For the debug log: the names of a figure's animations and slots, in the order of its file.
 void logFigure(std::string_view who, const Skeleton& figure) {
-  const std::string file = figure.content();
-  const auto skeletonText = assets::read(file);
-  const auto atlasText = skeletonText ? assets::read(file.substr(0, file.rfind('.')) + ".atlas") : std::nullopt;
-  if (!atlasText) return;
-  try {
-    const SkeletonData data = SkeletonData::parse(*skeletonText, *atlasText);
-    for (const auto& animation : data.animations) debugLine(fmt::format("{}_AnimationName {}", who, animation.name));
-    for (const auto& slot : data.slots) debugLine(fmt::format("{}->findSlot(\"{}\")->color.a=0;", who, slot.name));
-  } catch (const std::exception&) {
-    // The figure itself has reported it.
-  }
+  for (const auto& [animation, seconds] : figure.animations())
+    debugLine(fmt::format("{}_AnimationName {}", who, animation));
+  for (const std::string& slot : figure.slotNames())
+    debugLine(fmt::format("{}->findSlot(\"{}\")->color.a=0;", who, slot));
 }
 
 /// A whole layer grows or shrinks, with a hop.
