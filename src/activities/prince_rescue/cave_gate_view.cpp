@@ -1,7 +1,10 @@
 #include "activities/prince_rescue/cave_gate_view.h"
 
+#include <fmt/core.h>
+
 #include <utility>
 
+#include "engine/core/events.h"
 #include "engine/core/random.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/progress_timer.h"
@@ -112,6 +115,14 @@ Action flyHome(Point home) { return flyBack(home, "ToolsBack.mp3"); }
 Action stow(TraySlot* slot) {
   return sequence(flyHome(slot->position()), hide(), [slot] { slot->showIcon(); });
 }
+/// For the debug log: the names of a figure's animations and slots, in the order of its file.
+void logFigure(std::string_view who, const Skeleton& figure) {
+  for (const auto& [animation, seconds] : figure.animations())
+    debugLine(fmt::format("{}_AnimationName {}", who, animation));
+  for (const std::string& slot : figure.slotNames())
+    debugLine(fmt::format("{}->findSlot(\"{}\")->color.a=0;", who, slot));
+}
+
 /// A whole layer grows or shrinks, with a hop.
 Action hopToScale(float scale) { return spawn(scaleTo(1, scale), jumpBy(1, {}, 100)); }
 
@@ -209,6 +220,7 @@ void CaveGate_View::buildMaze() {
 void CaveGate_View::buildMazePhysics() {
   wallBody = add<Sprite>(kWalls).at(kMazeWalls).hidden();
   physicsCat = add<Sprite>(kCat).at(kCatStart).hidden();
+  catRing = physicsCat->add<Sprite>(kRing).at(26, 39).scale(0.2f).hidden();
   for (int k = 1; k <= 3; ++k) physicsBox[k] = add<Sprite>(numbered("Box_0%d_CGT.png", k)).at(kBoxes[k]).hidden();
 
   PhysicsWorld* world = add<PhysicsWorld>(Point{0, 0});
@@ -220,6 +232,7 @@ void CaveGate_View::buildCave() {
   caveBg = add<Sprite>("BGKc_CGT.png").at(kCentre).hidden();
   cavePrince =
       add<Skeleton>("prince1.json").at(263, 104).scale(0.6f).timeScale(1.05f).playing("Sad Animation").hidden();
+  Hide_All_Slot_Prince();
   Show_Slot_Prince();
   caveShade = add<Sprite>(kVeil).at(kCentre).hidden();
   mermaid = add<Skeleton>("Mermaid_CaveTovey.json")
@@ -228,6 +241,7 @@ void CaveGate_View::buildCave() {
                 .timeScale(0.01f)
                 .playing("Normal")
                 .hidden();
+  Hide_All_Slot_Princess();
   Show_Slot_Princess();
   floorLiquid = add<Sprite>("Liqwid_in_Floor_CGT.png").at(385, 397).opacity(0);
   for (int k = 1; k <= 2; ++k) {
@@ -247,6 +261,10 @@ void CaveGate_View::buildBats() {
   liquidPour = add<Particles>("LiquidPour_CGT.plist").at(357, 525).endless().hidden();
   bubbles = add<Particles>("Bubble_Fly_Tovey.plist").at(443, 637).endless().hidden();
 }
+
+void CaveGate_View::Hide_All_Slot_Prince() { logFigure("prince", *cavePrince); }
+
+void CaveGate_View::Hide_All_Slot_Princess() { logFigure("princess", *mermaid); }
 
 void CaveGate_View::Show_Slot_Prince() {
   cavePrince->showSlots({"sitting_shadow", "left_hand", "sitting_leg_left", "sitting_leg_right", "cler", "right_hand",

@@ -41,7 +41,7 @@ class CaveGate_View : public Activity {
   static constexpr Hint kSawHint{{180, 24}, {90, 465}};
   static constexpr Hint kBottleHint{{211, 585}, {384, 197}};
   static constexpr Hint kPotionHint{{677, 135}, {375, 594}};
-  static constexpr Hint kLightHint{{200, 24}, {427, 517}};
+  static constexpr Hint kLightHint{{220, 24}, {427, 517}};
   struct Felling;
 
   void buildGate();
@@ -51,6 +51,9 @@ class CaveGate_View : public Activity {
   void buildMazePhysics();
   void buildCave();
   void buildBats();
+  /// These two only write the figures' animations and slots to the debug log.
+  void Hide_All_Slot_Prince();
+  void Hide_All_Slot_Princess();
   void Show_Slot_Prince();
   void Show_Slot_Princess();
 
@@ -156,6 +159,8 @@ class CaveGate_View : public Activity {
   Numbered<Sprite*, 4> arrowButton;
   Sprite* wallBody;
   Sprite* physicsCat;
+  /// Never seen: a marker that the cat carries about.
+  Sprite* catRing;
   /// The chest, the key in it and its lid.
   Numbered<Sprite*, 3> physicsBox;
 

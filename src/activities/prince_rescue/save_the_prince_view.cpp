@@ -165,7 +165,7 @@ void saveThePrinceView::offerCuff() {
          .image = "Blood_Pressure_Use_saveThePrince.png",
          .tip = {-90, 100},
          .hintFrom = {415, 63},
-         .hintTo = {350, 487},
+         .hintTo = {456, 474},
          .onMove = [this] { fitCuff(); }});
 }
 

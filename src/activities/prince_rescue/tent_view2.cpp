@@ -49,6 +49,7 @@ constexpr const char* kReturnSound = "return_tool.mp3";
 constexpr const char* kZoomSound = "Kestro_zoom_in_sfx.mp3";
 constexpr const char* kBuiltBurst = "ToolEndParticle_10.plist";
 constexpr const char* kFishBurst = "okicon.plist";
+constexpr const char* kDropChime = "magical_sound_4.mp3";
 
 Action slide(Point by) { return spawn(sound("woosh.mp3"), backIn(moveBy(1, by))); }
 
@@ -274,7 +275,14 @@ void TentView2::useUpHeld() {
 void TentView2::praiseDrop(const char* particles, Point at) {
   hints->Appriciation();
   hints->Particle(particles, at);
-  audio::play("magical_sound_4.mp3");
+  audio::play(kDropChime);
+}
+
+/// A fish laid down is praised the other way round: the chime comes first.
+void TentView2::praiseFish(Point at) {
+  audio::play(kDropChime);
+  hints->Appriciation();
+  hints->Particle(kFishBurst, at);
 }
 
 /// The same task goes on.
@@ -450,7 +458,7 @@ void TentView2::moveFireStone() {
 /// Each fish has its own place on the fire.
 void TentView2::moveRawFish() {
   if (!carryOnto(fishOnFire[picked])) return;
-  praiseDrop(kFishBurst, kOnFire[picked]);
+  praiseFish(kOnFire[picked]);
   useUpHeld();
   fishOnFire[picked]->setVisible(true);
   if (++count < rawFish.size()) return resume(Step::PickRawFish, kBreath);
@@ -466,7 +474,7 @@ void TentView2::moveRawFish() {
 void TentView2::moveCookedFish() {
   if (!carryOnto(leafTray)) return;
   held->setPosition(kCookedOnLeaf[picked]);
-  praiseDrop(kFishBurst, held->position());
+  praiseFish(held->position());
   if (++count < cookedFish.size()) return resume(Step::PickCookedFish, kBreath);
 
   fireParticle->setVisible(false);

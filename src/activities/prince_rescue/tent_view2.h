@@ -58,6 +58,7 @@ class TentView2 : public TentActivity {
   bool carryOnto(const Node* target);
   void useUpHeld();
   void praiseDrop(const char* particles, Point at);
+  void praiseFish(Point at);
   void resume(Step next, float delay);
   void beginTask(Step first);
   void returnHeld(Step next, Hint hint);
