@@ -25,6 +25,7 @@ constexpr double kQuickSlide = 0.35;
 constexpr double kJudgeSeconds = 12;
 constexpr int kReplays = 3;
 constexpr double kPraiseSeconds = 1;
+constexpr double kTrialScrubSeconds = 4;
 constexpr int kGlances = 5;
 constexpr double kGlanceSeconds = 0.1;
 constexpr double kFinaleSeconds = 15;
@@ -183,11 +184,14 @@ void FollowPlayer::copy(const Told& hand, std::span<const Command> gesture, int 
     rubSeconds += command.seconds;
     reach = {std::min(reach.x, command.reach.x), std::min(reach.y, command.reach.y)};
   }
-  // A hand that once asked for rubbing asks for it still, whatever the script would have done next.
+  // A hand that once asked for rubbing asks for it still, whatever the script would have done next; and where a
+  // plain copy did nothing, the child tries scrubbing where the hand ends.
   if (rubSeconds > 0) {
     rubbing_[hand.text] = {rubSeconds, reach};
   } else if (const auto learnt = rubbing_.find(hand.text); learnt != rubbing_.end()) {
     std::tie(rubSeconds, reach) = learnt->second;
+  } else if (copies > 1) {
+    rubSeconds = kTrialScrubSeconds;
   }
   const auto [from, to] = pathOf(hand.text);
   const double slide = (followed_ + copies) % 2 == 0 ? kSlowSlide : kQuickSlide;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/scene/director.h"
+#include "engine/skeleton/skeleton.h"
 #include "frame/reward_panel.h"
 
 namespace fw::drive::sight {
@@ -69,7 +70,12 @@ std::vector<std::string> look() {
   for (const Placed& placed : everything()) {
     const std::string image = placed.node->content();
     if (image.empty() || image == "Handpointer.png" || image == "common_pointer.png" || !canBeSeen(placed)) continue;
-    seen.push_back(fmt::format("{} {}", image, placed.node->opacity() / 32));
+    std::string item = fmt::format("{} {}", image, placed.node->opacity() / 32);
+    // A figure shows what it holds or wears by the slots it shows.
+    if (const auto* figure = dynamic_cast<const Skeleton*>(placed.node)) {
+      for (const std::string& slot : figure->slotNames()) item += figure->slotAlpha(slot) > 0.5f ? '1' : '0';
+    }
+    seen.push_back(std::move(item));
   }
   std::ranges::sort(seen);
   return seen;

@@ -117,10 +117,8 @@ Action stow(TraySlot* slot) {
 }
 /// For the debug log: the names of a figure's animations and slots, in the order of its file.
 void logFigure(std::string_view who, const Skeleton& figure) {
-  for (const auto& [animation, seconds] : figure.animations())
-    debugLine(fmt::format("{}_AnimationName {}", who, animation));
-  for (const std::string& slot : figure.slotNames())
-    debugLine(fmt::format("{}->findSlot(\"{}\")->color.a=0;", who, slot));
+  logAnimations(figure, fmt::format("{}_AnimationName {{}}", who));
+  logSlots(figure, fmt::format("{}->findSlot(\"{{}}\")->color.a=0;", who));
 }
 
 /// A whole layer grows or shrinks, with a hop.
