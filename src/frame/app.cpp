@@ -1,6 +1,7 @@
 #include "frame/app.h"
 
 #include "engine/audio/audio.h"
+#include "engine/core/events.h"
 #include "engine/scene/director.h"
 #include "frame/bridges.h"
 #include "frame/progress.h"
@@ -13,6 +14,8 @@ constexpr const char* kMusic = "background_music_01.mp3";
 void Application::prepare() {
   ResolutionSize = director::windowSize();
   Device_Resosultion_Height = ResolutionSize.height;
+  // Screens are reported to analytics as events; there is nothing more to set up for it here.
+  debugLine("analytics ready");
   UnistallSelect = AdSponsor::launchMode();
   audio::playMusic(kMusic);
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/events.h"
 #include "engine/render/label.h"
 #include "engine/render/particles.h"
 #include "engine/render/progress_timer.h"
@@ -52,6 +53,10 @@ void PotraitWobbinLodingScreen::buildBox() {
   Skeleton* box = add<Skeleton>("box spine.json").at(389, 243).timeScale(1.2f).run(wait(4), hide());
   box->playOnce("final_animtion");
   box->hideSlots({"Title", "bg", "ring_1"});
+  for (const std::string& slot : box->slotNames()) debugLine(fmt::format("box slot {}", slot));
+  for (const auto& [animation, seconds] : box->animations()) {
+    debugLine(fmt::format("box animation {} {:.2f} s", animation, seconds));
+  }
 
   Particles* sparkle = add<Particles>("AllNewV4.plist").at(397, 288).stopped();
   sparkle->run(sound("BoxOpenFast.mp3"), wait(2.9f), sound("Open.mp3"), [sparkle] { sparkle->restart(); });

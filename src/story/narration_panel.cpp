@@ -1,6 +1,9 @@
 #include "story/narration_panel.h"
 
+#include <fmt/core.h>
+
 #include "engine/audio/audio.h"
+#include "engine/core/events.h"
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
 
@@ -62,6 +65,7 @@ void NarrationPanel::type() {
 
 void NarrationPanel::Text_Stop() {
   caption_->setOpacity(0);
+  debugLine(fmt::format("counter {}", line_ + 1));
   if (++line_ < lines_.size()) {
     scheduleOnce(&NarrationPanel::Enter_Text_panel, 0);
     return;

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <iterator>
 #include <sstream>
 
 #include "drive/rough_player.h"
@@ -20,6 +22,8 @@ constexpr double kQuickSlide = 0.35;
 /// and its hint comes again about a second later.
 constexpr double kJudgeSeconds = 12;
 constexpr int kReplays = 3;
+constexpr int kGlances = 5;
+constexpr double kGlanceSeconds = 0.1;
 constexpr double kFinaleSeconds = 15;
 /// A step of long rubbing may take the hand's gesture several times over, as long as the hand comes back to ask.
 constexpr int kCopies = 8;
@@ -95,13 +99,14 @@ std::size_t FollowPlayer::playAt(const std::vector<Command>& commands, std::size
   beginSpan();
   for (int copies = 1;; ++copies) {
     const std::size_t toldBefore = told_.size();
+    const std::vector<std::string> before = lookSteadily();
     game_.film(fmt::format("copying the hand: {}", copied.text));
     copy(copied, gesture, copies);
-    const Outcome outcome = judge(copied, toldBefore);
+    const Outcome outcome = judge(copied, toldBefore, before);
     if (outcome != Outcome::Missed) {
       ++(outcome == Outcome::Done ? done_ : unsure_);
       fmt::print("{:.2f} follow {} {} (copied {} times)\n", game_.seconds(),
-                 outcome == Outcome::Done ? "done" : "unsure, nothing new shown after", copied.text, copies);
+                 outcome == Outcome::Done ? "done" : "unsure, nothing changed after", copied.text, copies);
       break;
     }
     const Told* still = handShowing();
@@ -183,7 +188,8 @@ void FollowPlayer::copy(const Told& hand, std::span<const Command> gesture, int 
   hand_.up();
 }
 
-FollowPlayer::Outcome FollowPlayer::judge(const Told& hand, std::size_t toldBefore) {
+FollowPlayer::Outcome FollowPlayer::judge(const Told& hand, std::size_t toldBefore,
+                                          const std::vector<std::string>& before) {
   const std::size_t toldAfterGesture = told_.size();
   const auto toldSince = [&](std::size_t from, auto&& test) {
     return std::any_of(told_.begin() + static_cast<std::ptrdiff_t>(from), told_.end(), test);
@@ -194,12 +200,33 @@ FollowPlayer::Outcome FollowPlayer::judge(const Told& hand, std::size_t toldBefo
   hand_.waitUntil(
       [&] { return hasFinished() || toldSince(toldBefore, otherHand) || toldSince(toldAfterGesture, sameHand); },
       kJudgeSeconds);
-  // Asked for again, it was missed, whatever else the scene shows meanwhile.
-  if (toldSince(toldAfterGesture, sameHand)) return Outcome::Missed;
-  if (hasFinished() || toldSince(toldBefore, anyOther)) return Outcome::Done;
+  if (hasFinished() || toldSince(toldBefore, otherHand)) return Outcome::Done;
+  // The same hint again, or still: a miss, unless the scene has changed, as when one of several like steps is done.
+  const bool changed = withoutAmbient(sight::look()) != before;
   const Told* showing = handShowing();
-  if (showing && showing->text == hand.text) return Outcome::Missed;
+  if (toldSince(toldAfterGesture, sameHand) || (showing && showing->text == hand.text)) {
+    return changed ? Outcome::Done : Outcome::Missed;
+  }
+  if (changed || toldSince(toldBefore, anyOther)) return Outcome::Done;
   return Outcome::Unsure;
+}
+
+std::vector<std::string> FollowPlayer::lookSteadily() {
+  // A child looks before reaching out. What changes meanwhile on its own (a fish swimming by, bubbles) tells nothing.
+  std::vector<std::string> first = sight::look();
+  for (int glance = 0; glance < kGlances; ++glance) {
+    hand_.wait(kGlanceSeconds);
+    std::vector<std::string> now = sight::look();
+    std::vector<std::string> differ;
+    std::ranges::set_symmetric_difference(first, now, std::back_inserter(differ));
+    for (const std::string& item : differ) ambient_.insert(item.substr(0, item.rfind(' ')));
+  }
+  return withoutAmbient(std::move(first));
+}
+
+std::vector<std::string> FollowPlayer::withoutAmbient(std::vector<std::string> seen) const {
+  std::erase_if(seen, [this](const std::string& item) { return ambient_.contains(item.substr(0, item.rfind(' '))); });
+  return seen;
 }
 
 void FollowPlayer::playAsWritten(std::span<const Command> gesture) {

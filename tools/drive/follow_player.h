@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -32,8 +33,8 @@ class FollowPlayer : private Player {
     std::string text;
     bool isHand;  ///< else an arrow
   };
-  /// Done: the hint gave way to another, or the activity ended. Missed: it was asked for again, or still shows.
-  /// Unsure: the hand went, and nothing new was shown in time.
+  /// Done: the hint gave way to another, the activity ended, or the scene changed. Missed: it was asked for again,
+  /// or still shows, over a scene that looks as it did. Unsure: the hand went, and nothing changed.
   enum class Outcome { Done, Missed, Unsure };
 
   std::size_t playAt(const std::vector<Command>& commands, std::size_t at) override;
@@ -46,13 +47,17 @@ class FollowPlayer : private Player {
   std::span<const Command> gestureAt(const std::vector<Command>& commands, std::size_t at) const;
   /// The hand's gesture, the `copies`th time running; with the script's rubbing, if it rubs.
   void copy(const Told& hand, std::span<const Command> gesture, int copies);
-  /// What copying the hand came to, from the hints told since `toldBefore`.
-  Outcome judge(const Told& hand, std::size_t toldBefore);
+  /// What copying the hand came to, from the hints told since `toldBefore` and what the scene showed `before`.
+  Outcome judge(const Told& hand, std::size_t toldBefore, const std::vector<std::string>& before);
   void playAsWritten(std::span<const Command> gesture);
+  /// What the scene shows now, less what it changes by itself; what it changes in the glances meanwhile is noted.
+  std::vector<std::string> lookSteadily();
+  std::vector<std::string> withoutAmbient(std::vector<std::string> seen) const;
 
   const Script& script_;
   std::string unlockKey_;
   std::vector<Told> told_;
+  std::set<std::string> ambient_;  ///< images that change by themselves
   int shown_ = 0;
   int arrows_ = 0;
   int followed_ = 0;

@@ -64,6 +64,17 @@ bool canSee(const Node* node) {
                              [node](const Placed& placed) { return placed.node == node && canBeSeen(placed); });
 }
 
+std::vector<std::string> look() {
+  std::vector<std::string> seen;
+  for (const Placed& placed : everything()) {
+    const std::string image = placed.node->content();
+    if (image.empty() || image == "Handpointer.png" || image == "common_pointer.png" || !canBeSeen(placed)) continue;
+    seen.push_back(fmt::format("{} {}", image, placed.node->opacity() / 32));
+  }
+  std::ranges::sort(seen);
+  return seen;
+}
+
 std::vector<Point> temptations() {
   std::vector<Point> points;
   for (const Placed& placed : everything()) {

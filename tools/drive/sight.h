@@ -17,6 +17,9 @@ namespace fw::drive::sight {
 std::optional<Point> find(const std::string& image);
 /// The node is in the running scene and can be seen: visible, not transparent, not scaled to nothing, on screen.
 bool canSee(const Node* node);
+/// What a child sees, as a sorted list of the images shown and how strongly, less the pointers and arrows.
+/// Equal lists before and after a gesture mean that it changed nothing.
+std::vector<std::string> look();
 /// Where the things that might tempt a child are: everything shown but the backdrops.
 std::vector<Point> temptations();
 /// A touch there would press a button of the reward panel, and so might leave the activity.

@@ -136,4 +136,22 @@ void Skeleton::draw(Renderer& renderer, const Affine& toScreen) {
   }
 }
 
+std::vector<std::string> Skeleton::slotNames() const {
+  std::vector<std::string> names;
+  if (puppet_) {
+    for (const SkeletonData::Slot& slot : puppet_->data.slots) names.push_back(slot.name);
+  }
+  return names;
+}
+
+std::vector<std::pair<std::string, float>> Skeleton::animations() const {
+  std::vector<std::pair<std::string, float>> found;
+  if (puppet_) {
+    for (const SkeletonData::Animation& animation : puppet_->data.animations) {
+      found.emplace_back(animation.name, animation.duration);
+    }
+  }
+  return found;
+}
+
 }  // namespace fw

@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/node.h"
 
@@ -33,6 +35,11 @@ class Skeleton : public Node {
   void setSlotAlpha(const std::string& slot, float alpha);
   void hideSlots(std::initializer_list<std::string> slots);
   void showSlots(std::initializer_list<std::string> slots);
+
+  /// What the figure's file holds, in its order, for the debug log; nothing when it could not be loaded.
+  std::vector<std::string> slotNames() const;
+  /// Each animation's name and length in seconds.
+  std::vector<std::pair<std::string, float>> animations() const;
 
   Rect bounds() const override;
   std::string content() const override { return file_; }

@@ -30,6 +30,7 @@ class DriverTest : public testing::Test {
     for (int flaw = ToyActivity::None; flaw <= ToyActivity::Leaks; ++flaw) {
       defineActivity(1, flaw, [flaw] { return std::make_unique<ToyActivity>(static_cast<ToyActivity::Flaw>(flaw)); });
     }
+    defineActivity(3, 1, [] { return std::make_unique<ToyActivity>(ToyActivity::HintMisses, 3, 1); });
     folder.write("steps/drop.steps", "drag @tool.png @\"the target.png\"\nexpect sound well done.mp3\nwait 1\n");
     folder.write("steps/all.steps", fmt::format("repeat {}\ninclude drop.steps\nend\n", ToyActivity::kDrops));
   }
@@ -158,6 +159,19 @@ TEST_F(DriverTest, RoughPlayFindsFlawsAndLeavesAScriptThatReplaysThem) {
     EXPECT_FALSE(replayed.held);
     EXPECT_EQ(replayed.events, std::regex_replace(found.events, std::regex(".* rough .*\n"), ""));
   }
+}
+
+TEST_F(DriverTest, FollowingTheHandDoesEachStepOrSaysWhichItDidNot) {
+  const Outcome followed = run("activity 1 1\ninclude steps/all.steps\n", {.follow = true});
+  EXPECT_TRUE(followed.held) << followed.errors;
+  EXPECT_THAT(followed.events, HasSubstr(" hint glide 100 100 500 500\n"));
+  EXPECT_THAT(followed.events, HasSubstr("follow toy hints 1 followed 11 done 11 unsure 0"));
+
+  const Outcome missed = run("activity 3 1\ninclude steps/all.steps\n", {.follow = true});
+  EXPECT_FALSE(missed.held);
+  EXPECT_THAT(missed.events, HasSubstr("follow not done glide 100 100 700 300 (copied 8 times)"));
+  EXPECT_THAT(missed.errors,
+              HasSubstr("toy.play:1: expected every hint followed to do its step, but 11 of 11 did not"));
 }
 
 TEST_F(DriverTest, FilmsAndTimesARunEvenIfItFails) {
