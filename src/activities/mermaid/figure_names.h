@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
-
 namespace fw {
 
+class Skeleton;
+
 /// The debug log lists what a figure holds, as "animation name NAME" or "slot name NAME", one line each.
-void logAnimationNames(const std::string& figure);
-void logSlotNames(const std::string& figure);
+void logAnimationNames(const Skeleton& figure);
+void logSlotNames(const Skeleton& figure);
 
 }  // namespace fw

@@ -147,7 +147,7 @@ MakeUp::MakeUp() : StepActivity("MakeUpView", kItemPraise) {
 
 void MakeUp::buildFace() {
   Face = add<Skeleton>("makeup.json").playing(kSmiling, 1).timeScale(0.5f).at(353, -43);
-  logSlotNames("makeup.json");
+  logSlotNames(*Face);
   wear(kNormalLips, 2);
   wear(kSadLips, 0);
   wear(kApplications[Lips].slots, 0);

@@ -44,7 +44,7 @@ void Medusa_human::buildShore() {
     add<Sprite>(cover).at(kCentre);
   }
   Medusa = add<Skeleton>("medusa.json").at(555, 390).scale(0.33f).timeScale(0.5f).playing("1_normal_sitting");
-  logAnimationNames("medusa.json");
+  logAnimationNames(*Medusa);
   add<Sprite>("stone_mbh.png").at(kCentre);
   add<Sprite>("up_mbh.png").at(kCentre);
 }

@@ -131,7 +131,7 @@ void Prince_Eating::buildRoom() {
   add<Sprite>("chair_pev.png").at(kCentre);
   Prince = add<Skeleton>("prince.json").at(572, 119).scale(0.5f).timeScale(0.5f).playing(kSitting);
   Prince->hideSlots({"red_eye", "1", "2", "prince_stone", "prince_durt"});
-  logAnimationNames("prince.json");
+  logAnimationNames(*Prince);
   add<Sprite>("table_pev.png").at(kCentre);
 }
 
