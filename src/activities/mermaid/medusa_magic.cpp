@@ -39,7 +39,6 @@ constexpr Point kOffTable{2000, 2000};
 constexpr Point kWandTip{0, 112};
 constexpr float kBottleTilt = 30;
 constexpr int kStirMoves = 196;
-constexpr const char* kWatching = "watching";
 
 Action hop() { return sequence(show(), jumpBy(0.5f, {0, 0}, 50)); }
 Action hopAndSink() { return sequence(hop(), scaleTo(0.1f, 1.2f), scaleTo(0.4f, 0)); }
@@ -81,8 +80,6 @@ Medusa_Magic::Medusa_Magic()
                                   {{230, 115}, {384, 500}}},
                         .pointerSpots = {}}) {
   add<Sprite>("black_magic.png").at(kCentre);
-  onlookers = {add<Skeleton>("potion_medusa.json").at(84, 318).playing(kWatching),
-               add<Skeleton>("potion_witch.json").at(686, 318).playing(kWatching)};
   add<Sprite>("popup_magic.png").at(kCentre);
   Drop_Zone = add<DragTip>();
   buildStand();
@@ -252,16 +249,9 @@ void Medusa_Magic::dropTool() {
   }
 }
 
-/// The step's praise, in which Medusa and the witch join.
+/// The step's praise.
 Action Medusa_Magic::applaud(Point at) {
-  return [this, at] {
-    ToolEnd(at);
-    for (Skeleton* onlooker : onlookers) {
-      onlooker->stopActions();
-      onlooker->play("pleased");
-      onlooker->after(1.5f, [onlooker] { onlooker->play(kWatching); });
-    }
-  };
+  return [this, at] { ToolEnd(at); };
 }
 
 /// How every tool's chain ends. The first of a pair of bowls, candles or flames earns no tick.

@@ -106,7 +106,6 @@ class Medusa_Magic : public StepLockActivity {
   int Stir_Progress = 0;
   int strokesJoined = 0;
 
-  std::array<Skeleton*, 2> onlookers;
   DragTip* Drag_Tip;
   DragTip* Drop_Zone;
   Sprite* Stand;

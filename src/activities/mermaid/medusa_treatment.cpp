@@ -12,6 +12,8 @@ constexpr Numbered<Point, 2> kCuts{{{249, 424}, {398, 649}}};
 constexpr Numbered<float, 8> kTrayY{{158, 128, 128, 128, 158, 138, 138, 138}};
 
 constexpr Rect kUpperArm{285, 539, 3, 3};
+/// The cuff is drawn 80 right of and 88 above the finger, so the hand shows the finger where that puts it on her arm.
+constexpr Point kCuffHold{232, 478};
 constexpr Rect kSoreElbow{495, 486, 3, 3};
 constexpr Rect kMouth{360, 712, 3, 3};
 constexpr Point kHintAtTray{449, 96};
@@ -200,7 +202,7 @@ void medusaTreatment::stopSpraying() {
 }
 
 void medusaTreatment::offerCuff() {
-  offerFromTray(kCuff, {304, 513},
+  offerFromTray(kCuff, kCuffHold,
                 {.image = "2_Blood-Pressure_medusaTreatment.png", .tip = {80, 88}, .onMove = [this] { fitCuff(); }});
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "activities/mermaid/figure_names.h"
 #include "engine/render/progress_timer.h"
 
 namespace fw {
@@ -130,6 +131,7 @@ void Prince_Eating::buildRoom() {
   add<Sprite>("chair_pev.png").at(kCentre);
   Prince = add<Skeleton>("prince.json").at(572, 119).scale(0.5f).timeScale(0.5f).playing(kSitting);
   Prince->hideSlots({"red_eye", "1", "2", "prince_stone", "prince_durt"});
+  logAnimationNames(*Prince);
   add<Sprite>("table_pev.png").at(kCentre);
 }
 
@@ -440,11 +442,11 @@ void Prince_Eating::touchEnded() {
     case Step::HoldBanana: return putBack(Banana, Banana_Shadow, kBananaToBowl);
     case Step::Stir:
       Spoon_In_Hand->after(0.5f, becomes(Spoon_In_Hand, "spoon_use_new_pev.png"));
-      return returnTool(Spoon_In_Hand, Spoon, kSpoonToBowl);
+      return returnRubber(Spoon_In_Hand, Spoon, kSpoonToBowl);
     case Step::Scoop: return sendBack(Spoon, kToMouth);
     case Step::HoldLowerSlice: return returnSlice("bread_all_pev.png");
-    case Step::SpreadButter: return returnTool(Butter_Knife_In_Hand, Butter_Knife_Tool, kButterToBread);
-    case Step::SpreadJam: return returnTool(Jam_Knife_In_Hand, Jam_Knife, kJamToBread);
+    case Step::SpreadButter: return returnRubber(Butter_Knife_In_Hand, Butter_Knife_Tool, kButterToBread);
+    case Step::SpreadJam: return returnRubber(Jam_Knife_In_Hand, Jam_Knife, kJamToBread);
     case Step::HoldUpperSlice: return returnSlice("bread_2_pev.png");
     case Step::HoldCutKnife: return returnTool(Cut_Knife_In_Hand, Cut_Knife, kLeftToMiddle);
     case Step::HoldPiece: return returnTool(Cut_Piece_In_Hand[Piece_Index], Cut_Piece[Piece_Index], kToMouth);
@@ -499,8 +501,13 @@ void Prince_Eating::putBack(Node* item, Node* shadow, int hint) {
 }
 
 void Prince_Eating::returnTool(Node* inHand, Node* resting, int hint) {
-  Sound_Gate->silence();
   sendBack(inHand, hint, sequence(hide(), appears(resting)));
+}
+
+/// The rub sound stops with the tool, but the next one still waits for the gate to open.
+void Prince_Eating::returnRubber(Node* inHand, Node* resting, int hint) {
+  Sound_Gate->stopSound();
+  returnTool(inHand, resting, hint);
 }
 
 // What the dishes share.
@@ -547,7 +554,7 @@ bool Prince_Eating::rub(Node* tool, Point tipOffset, const Node* target, const c
 /// Ends the rub if it has gone on long enough.
 bool Prince_Eating::finishRub() {
   if (Rub_Progress < kRubMoves) return false;
-  Sound_Gate->silence();
+  Sound_Gate->stopSound();
   Rub_Progress = 0;
   advanceStep();
   return true;

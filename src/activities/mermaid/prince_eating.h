@@ -94,6 +94,7 @@ class Prince_Eating : public StepLockActivity {
   void sendBack(Node* item, int hint, Action restore = wait(0));
   void putBack(Node* item, Node* shadow, int hint);
   void returnTool(Node* inHand, Node* resting, int hint);
+  void returnRubber(Node* inHand, Node* resting, int hint);
 
   // What the dishes share.
   void land();
