@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "activities/mermaid/figure_names.h"
 #include "engine/core/random.h"
 #include "engine/store/store.h"
 #include "frame/progress.h"
@@ -147,7 +146,7 @@ MakeUp::MakeUp() : StepActivity("MakeUpView", kItemPraise) {
 
 void MakeUp::buildFace() {
   Face = add<Skeleton>("makeup.json").playing(kSmiling, 1).timeScale(0.5f).at(353, -43);
-  logSlotNames(*Face);
+  logSlots(*Face, "slot name {}");
   wear(kNormalLips, 2);
   wear(kSadLips, 0);
   wear(kApplications[Lips].slots, 0);

@@ -1,6 +1,5 @@
 #include "activities/mermaid/medusa_human.h"
 
-#include "activities/mermaid/figure_names.h"
 #include "activities/mermaid/medusa_magic.h"
 #include "engine/scene/director.h"
 
@@ -44,7 +43,7 @@ void Medusa_human::buildShore() {
     add<Sprite>(cover).at(kCentre);
   }
   Medusa = add<Skeleton>("medusa.json").at(555, 390).scale(0.33f).timeScale(0.5f).playing("1_normal_sitting");
-  logAnimationNames(*Medusa);
+  logAnimations(*Medusa);
   add<Sprite>("stone_mbh.png").at(kCentre);
   add<Sprite>("up_mbh.png").at(kCentre);
 }

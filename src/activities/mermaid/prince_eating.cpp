@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "activities/mermaid/figure_names.h"
 #include "engine/render/progress_timer.h"
 
 namespace fw {
@@ -131,7 +130,7 @@ void Prince_Eating::buildRoom() {
   add<Sprite>("chair_pev.png").at(kCentre);
   Prince = add<Skeleton>("prince.json").at(572, 119).scale(0.5f).timeScale(0.5f).playing(kSitting);
   Prince->hideSlots({"red_eye", "1", "2", "prince_stone", "prince_durt"});
-  logAnimationNames(*Prince);
+  logAnimations(*Prince);
   add<Sprite>("table_pev.png").at(kCentre);
 }
 
