@@ -26,6 +26,7 @@ int play(int argc, char** argv) {
   app.add_option("--sheet", sheetFile, "Save that film as contact sheets, FILE-1.png and on")->type_name("FILE");
   app.add_flag("--bench", options.bench, "Draw every frame and report times and memory");
   app.add_option("--rough", options.roughSeed, "Look for dead ends, from this seed")->type_name("N");
+  app.add_flag("--follow", options.follow, "Play an activity as a child who only copies the pointing hand");
   CLI11_PARSE(app, argc, argv);
 
   // Line by line, so that events and failures keep their order and a crash loses nothing.

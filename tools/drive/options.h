@@ -10,6 +10,7 @@ struct Options {
   std::string filmFolder;
   std::string sheetFile;
   bool bench = false;
+  bool follow = false;
   std::optional<std::uint32_t> roughSeed;
 };
 

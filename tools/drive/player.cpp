@@ -44,16 +44,20 @@ bool slides(Verb verb) { return verb == Verb::Move || verb == Verb::Rub; }
 }  // namespace
 
 void Player::play(const std::vector<Command>& commands) {
-  for (const Command& command : commands) {
-    if (hasFinished()) return;
+  for (std::size_t at = 0; at < commands.size() && !hasFinished();) {
     try {
-      playOne(command);
+      at = playAt(commands, at);
     } catch (const Failure&) {
       throw;
     } catch (const std::exception& error) {
-      throw Failure(command.where, fmt::format("{} (at {:.2f} s)", error.what(), game_.seconds()));
+      throw Failure(commands[at].where, fmt::format("{} (at {:.2f} s)", error.what(), game_.seconds()));
     }
   }
+}
+
+std::size_t Player::playAt(const std::vector<Command>& commands, std::size_t at) {
+  playOne(commands[at]);
+  return at + 1;
 }
 
 void Player::playOne(const Command& command) {

@@ -18,10 +18,14 @@ class Player {
   void play(const std::vector<Command>& commands);
 
  protected:
+  /// Plays the command at `at`, and returns where play goes on. A player may take several commands in one.
+  virtual std::size_t playAt(const std::vector<Command>& commands, std::size_t at);
   /// Any command but a block.
   virtual void perform(const Command& command);
   /// True once the rest of the script is to be left out.
   virtual bool hasFinished() const { return false; }
+  /// From now on `expect` and `never` look at what happens.
+  void beginSpan() { spanStart_ = game_.log().size(); }
   /// Runs the game until an `expect` holds, for at most `seconds`.
   bool await(const Command& expectation, double seconds);
 

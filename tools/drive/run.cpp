@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "drive/follow_player.h"
 #include "drive/rough_player.h"
 
 namespace fw::drive {
@@ -93,13 +94,24 @@ bool runRoughly(const Script& script, const Options& options, std::uint32_t seed
   return held;
 }
 
+bool runFollowing(const Script& script, const Options& options) {
+  unlockKeyOf(script);
+  return hostInChildProcess(script, options, [&](Game& game) { FollowPlayer(game, script).search(); });
+}
+
 }  // namespace
 
 bool runScript(const std::string& path, const Options& options) {
   bool held = false;
   attempt(path, [&] {
     const Script script = loadScript(path);
-    held = options.roughSeed ? runRoughly(script, options, *options.roughSeed) : runAsWritten(script, options);
+    if (options.roughSeed) {
+      held = runRoughly(script, options, *options.roughSeed);
+    } else if (options.follow) {
+      held = runFollowing(script, options);
+    } else {
+      held = runAsWritten(script, options);
+    }
   });
   return held;
 }

@@ -59,6 +59,11 @@ std::optional<Point> find(const std::string& image) {
   return topmost;
 }
 
+bool canSee(const Node* node) {
+  return std::ranges::any_of(everything(),
+                             [node](const Placed& placed) { return placed.node == node && canBeSeen(placed); });
+}
+
 std::vector<Point> temptations() {
   std::vector<Point> points;
   for (const Placed& placed : everything()) {

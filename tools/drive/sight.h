@@ -6,11 +6,17 @@
 
 #include "engine/math/geometry.h"
 
+namespace fw {
+class Node;
+}
+
 /// What there is to see in the running scene.
 namespace fw::drive::sight {
 
 /// The centre of the topmost node shown with that image; of its part on screen, if the centre itself lies outside.
 std::optional<Point> find(const std::string& image);
+/// The node is in the running scene and can be seen: visible, not transparent, not scaled to nothing, on screen.
+bool canSee(const Node* node);
 /// Where the things that might tempt a child are: everything shown but the backdrops.
 std::vector<Point> temptations();
 /// A touch there would press a button of the reward panel, and so might leave the activity.

@@ -1,0 +1,209 @@
+#include "drive/follow_player.h"
+
+#include <fmt/core.h>
+
+#include <sstream>
+
+#include "drive/rough_player.h"
+#include "engine/scene/director.h"
+#include "frame/hint_report.h"
+
+namespace fw::drive {
+namespace {
+
+/// How near the hand's end a child scrubs with a rubbing tool.
+constexpr float kScrubReach = 25;
+/// The hand's own pace, and a hasty child's.
+constexpr double kSlowSlide = 1;
+constexpr double kQuickSlide = 0.35;
+/// How long the hand's hint may take to give way once the finger is lifted: a missed tool flies back in half a second
+/// and its hint comes again about a second later.
+constexpr double kJudgeSeconds = 12;
+constexpr int kReplays = 3;
+constexpr double kFinaleSeconds = 15;
+/// A step of long rubbing may take the hand's gesture several times over, as long as the hand comes back to ask.
+constexpr int kCopies = 8;
+
+bool startsGesture(Verb verb) { return verb == Verb::Down || verb == Verb::Tap || verb == Verb::Drag; }
+bool isBlock(Verb verb) { return verb == Verb::Repeat || verb == Verb::IfShown || verb == Verb::IfHidden; }
+bool isHand(const std::string& text) {
+  return text.starts_with("glide ") || text.starts_with("tap ") || text.starts_with("blink ");
+}
+
+/// The points of a hint: where the finger lands and where it is lifted.
+std::pair<Point, Point> pathOf(const std::string& text) {
+  std::istringstream words(text);
+  std::string kind;
+  Point from;
+  words >> kind >> from.x >> from.y;
+  Point to = from;
+  if (kind == "glide") words >> to.x >> to.y;
+  return {from, to};
+}
+
+}  // namespace
+
+FollowPlayer::FollowPlayer(Game& game, const Script& script)
+    : Player(game, 1), script_(script), unlockKey_(unlockKeyOf(script)) {
+  hint_report::observe([this](const Node& pointer, std::string_view text) {
+    const bool hand = isHand(std::string(text));
+    // The same hint asked for again after a miss is no new hint.
+    const auto last = std::ranges::find(told_.rbegin(), told_.rend(), &pointer, &Told::pointer);
+    if (last == told_.rend() || last->text != text) ++(hand ? shown_ : arrows_);
+    told_.push_back({&pointer, std::string(text), hand});
+  });
+}
+
+FollowPlayer::~FollowPlayer() { hint_report::observe(nullptr); }
+
+void FollowPlayer::search() {
+  play(script_.steps);
+  // Copying the hand may have left a step that the script took for done; the script goes round again, calmly.
+  for (int replay = 1; replay <= kReplays && !hasFinished(); ++replay) {
+    fmt::print("{:.2f} follow replay {}\n", game_.seconds(), replay);
+    hand_.up();
+    hand_.wait(kJudgeSeconds);
+    play(script_.steps);
+  }
+  hand_.up();
+  hand_.waitUntil([this] { return hasFinished(); }, kFinaleSeconds);
+  hand_.wait(kFinaleSeconds);
+
+  fmt::print("follow {} hints {} followed {} done {} unsure {} arrows {}\n", script_.name, shown_, followed_, done_,
+             unsure_, arrows_);
+  for (const std::string& undone : undone_) fmt::print("follow not done: {}\n", undone);
+  const int unlocks = game_.count(Event::Store, unlockKey_);
+  if (unlocks != 1) {
+    const Scene* scene = director::runningScene();
+    throw Failure(script_.start.where,
+                  fmt::format("expected {} to be stored once, but it was stored {} times; the game is in {}",
+                              unlockKey_, unlocks, scene ? scene->name() : "no scene"));
+  }
+  if (!undone_.empty()) {
+    throw Failure(script_.start.where, fmt::format("expected every hint followed to do its step, but {} of {} did not",
+                                                   undone_.size(), followed_));
+  }
+}
+
+std::size_t FollowPlayer::playAt(const std::vector<Command>& commands, std::size_t at) {
+  const std::span<const Command> gesture = gestureAt(commands, at);
+  const Told* hand = gesture.empty() ? nullptr : handShowing();
+  if (!hand) return Player::playAt(commands, at);
+
+  const Told copied = *hand;
+  ++followed_;
+  beginSpan();
+  for (int copies = 1;; ++copies) {
+    const std::size_t toldBefore = told_.size();
+    game_.film(fmt::format("copying the hand: {}", copied.text));
+    copy(copied, gesture, copies);
+    const Outcome outcome = judge(copied, toldBefore);
+    if (outcome != Outcome::Missed) {
+      ++(outcome == Outcome::Done ? done_ : unsure_);
+      fmt::print("{:.2f} follow {} {} (copied {} times)\n", game_.seconds(),
+                 outcome == Outcome::Done ? "done" : "unsure, nothing new shown after", copied.text, copies);
+      break;
+    }
+    const Told* still = handShowing();
+    if (copies < kCopies && still && still->text == copied.text) continue;
+    fmt::print("{:.2f} follow not done {} (copied {} times)\n", game_.seconds(), copied.text, copies);
+    undone_.push_back(fmt::format("{} ({}, at {:.2f} s)", copied.text, gesture.front().where, game_.seconds()));
+    // The script's own gesture takes the child on, so that the rest of the hints can be tried.
+    playAsWritten(gesture);
+    break;
+  }
+  return at + gesture.size();
+}
+
+// Look lines are not judged: the child may be a little ahead of the script or behind it.
+void FollowPlayer::perform(const Command& command) {
+  switch (command.verb) {
+    case Verb::Expect:
+    case Verb::ExpectLoops: await(command, command.seconds); return;
+    case Verb::Never:
+    case Verb::Count:
+    case Verb::Shown:
+    case Verb::Hidden:
+    case Verb::Mark:
+    case Verb::Steady:
+    case Verb::Shot:
+    case Verb::Nodes: return;
+    default: break;
+  }
+  for (const Place& place : command.places) {
+    if (!place.image.empty() && !sight::find(place.image)) return;
+  }
+  Player::perform(command);
+}
+
+const FollowPlayer::Told* FollowPlayer::handShowing() const {
+  std::vector<const Node*> seen;
+  for (auto told = told_.rbegin(); told != told_.rend(); ++told) {
+    if (!told->isHand || std::ranges::count(seen, told->pointer) > 0) continue;
+    if (sight::canSee(told->pointer)) return &*told;
+    seen.push_back(told->pointer);
+  }
+  return nullptr;
+}
+
+std::span<const Command> FollowPlayer::gestureAt(const std::vector<Command>& commands, std::size_t at) const {
+  const Verb verb = commands[at].verb;
+  if (!startsGesture(verb)) return {};
+  if (verb != Verb::Down) return {&commands[at], 1};
+  // A gesture that goes to more than one place (a row of stitches, a painting, one rub after another) is more than a
+  // hand can show, and is made as written.
+  std::vector<Place> places;
+  for (std::size_t end = at + 1; end < commands.size(); ++end) {
+    const Command& next = commands[end];
+    if (next.verb == Verb::Up)
+      return places.size() > 1 ? std::span<const Command>() : std::span(&commands[at], end - at + 1);
+    if (startsGesture(next.verb) || isBlock(next.verb) || next.verb == Verb::Monkey) break;
+    if (next.verb != Verb::Move && next.verb != Verb::Rub) continue;
+    const Place& place = next.places[0];
+    const auto same = [&place](const Place& other) { return other.image == place.image && other.point == place.point; };
+    if (std::ranges::none_of(places, same)) places.push_back(place);
+  }
+  return {};
+}
+
+void FollowPlayer::copy(const Told& hand, std::span<const Command> gesture, int copies) {
+  double rubSeconds = 0;
+  Point reach{kScrubReach, kScrubReach};
+  for (const Command& command : gesture) {
+    if (command.verb != Verb::Rub) continue;
+    rubSeconds += command.seconds;
+    reach = {std::min(reach.x, command.reach.x), std::min(reach.y, command.reach.y)};
+  }
+  const auto [from, to] = pathOf(hand.text);
+  const double slide = (followed_ + copies) % 2 == 0 ? kSlowSlide : kQuickSlide;
+  if (from == to && rubSeconds == 0) return hand_.tap(from);
+  hand_.down(from);
+  if (to != from) hand_.move(to, slide);
+  if (rubSeconds > 0) hand_.rub(to, reach, rubSeconds);
+  hand_.up();
+}
+
+FollowPlayer::Outcome FollowPlayer::judge(const Told& hand, std::size_t toldBefore) {
+  const std::size_t toldAfterGesture = told_.size();
+  const auto toldSince = [&](std::size_t from, auto&& test) {
+    return std::any_of(told_.begin() + static_cast<std::ptrdiff_t>(from), told_.end(), test);
+  };
+  const auto otherHand = [&](const Told& told) { return told.isHand && told.text != hand.text; };
+  const auto sameHand = [&](const Told& told) { return told.text == hand.text; };
+  const auto anyOther = [&](const Told& told) { return told.text != hand.text; };
+  hand_.waitUntil(
+      [&] { return hasFinished() || toldSince(toldBefore, otherHand) || toldSince(toldAfterGesture, sameHand); },
+      kJudgeSeconds);
+  // Asked for again, it was missed, whatever else the scene shows meanwhile.
+  if (toldSince(toldAfterGesture, sameHand)) return Outcome::Missed;
+  if (hasFinished() || toldSince(toldBefore, anyOther)) return Outcome::Done;
+  const Told* showing = handShowing();
+  if (showing && showing->text == hand.text) return Outcome::Missed;
+  return Outcome::Unsure;
+}
+
+void FollowPlayer::playAsWritten(std::span<const Command> gesture) {
+  for (const Command& command : gesture) perform(command);
+}
+
+}  // namespace fw::drive
