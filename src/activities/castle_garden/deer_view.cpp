@@ -332,7 +332,8 @@ void deerView::offerTweezers() {
              .pieces = {{lowerJaw}},
              .tip = {52, 30},
              .hintFrom = {215, 63},
-             .hintTo = {263, 271},
+             // The jaws close right of the finger: the hand ends where they reach the stone on her shoulder.
+             .hintTo = {241, 271},
              .hintReturns = false,
              .onMove = [this] {
                for (int k = 1; k <= 4; ++k) {
