@@ -54,6 +54,8 @@ constexpr Point kHoseJet{-190, 234};
 
 // The ends of the hints.
 constexpr Point kFirstSlotHint{160, 24};
+/// The spares' tray has only two slots, and the first stands further right: the hand starts on it.
+constexpr Point kSparesSlotHint{260, 24};
 constexpr Point kSpongeHint{80, 200};
 constexpr Point kCleaningHint{396, 690};
 constexpr Numbered<Point, 2> kLampHints{{{60, 515}, {699, 515}}};
@@ -266,7 +268,7 @@ void Carriage_View::bringSpares() {
   slideTray(std::span(Tool_Slot).first(2), kTrayRise, 1.8f);
   Hit_Ring->setScale(1);
   Hit_Ring->setPosition(637, 429);
-  prepare({Tool_Slot[0], Tyre_Use, {}, kFirstSlotHint, {636, 305}, &Carriage_View::fitTyre}, kTrayChange);
+  prepare({Tool_Slot[0], Tyre_Use, {}, kSparesSlotHint, {636, 305}, &Carriage_View::fitTyre}, kTrayChange);
   after(kTrayChange, [this] { offerTool(); });
 }
 

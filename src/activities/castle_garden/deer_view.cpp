@@ -1,7 +1,10 @@
 #include "activities/castle_garden/deer_view.h"
 
+#include <utility>
+
 #include "engine/core/random.h"
 #include "engine/render/progress_timer.h"
+#include "frame/hint_report.h"
 
 namespace fw {
 namespace {
@@ -28,6 +31,9 @@ constexpr float kBowlSlide = 300;
 constexpr int kSyrupIcon = 7;
 constexpr int kCutterIcon = 8;
 constexpr float kHopSeconds = 0.2f;
+constexpr float kHandTilt = -50;
+/// A tool that missed is back in the tray after this long.
+constexpr float kFlightSeconds = 0.5f;
 
 // Opacities that keep count.
 constexpr int kLogSawnThrough = 150;
@@ -63,6 +69,7 @@ deerView::deerView() : Treatment("DeerView") {
   syrupSpoon = add<Sprite>("syrup_spoon_deer.png").hidden().globalZ(6);
   addBook("Deer_Book.png");
   toolCome(kRescueTools);
+  hintHand = add<Sprite>("Handpointer.png").anchor(0.5f, 0.9f).scale(0).opacity(0).parked();
 }
 
 void deerView::buildDeer() {
@@ -117,16 +124,26 @@ void deerView::buildBowl() {
 // From step to step.
 
 void deerView::touchBegan() {
+  const bool waiting = toolState() == ToolState::Pickable;
   Treatment::touchBegan();
+  if (waiting && toolState() != ToolState::Pickable) hideHintHand();
   if (syrupPopup->scaleX() != 1) return;
   for (int n = 1; n <= 6; ++n) {
     if (!isTouching(ingredient[n])) continue;
     if (ingredient[n]->opacity() == kInRecipe) return addIngredient(n);
     if (ingredient[n]->opacity() == kNotInRecipe) {
+      hideHintHand();
       pickFeedback();
       audio::play("wrongcookie.mp3");
     }
   }
+}
+
+void deerView::touchEnded() {
+  const bool held = toolState() == ToolState::InHand;
+  Treatment::touchEnded();
+  if (!held || !hint_.returns) return;
+  after(kFlightSeconds, [this] { OneWayMove_New(hint_.from, hint_.to); });
 }
 
 void deerView::toolCome(Arrival arrival) {
@@ -136,7 +153,10 @@ void deerView::toolCome(Arrival arrival) {
     case kRescueTools: return after(0.5f, [this] { offerSaw(); });
     case kNursingTools: deer->play("normal"); return after(0.5f, [this] { offerTweezers(); });
     case kLastTools:
-      return after(0.5f, [this] { offerTap(tray->icon(kSyrupIcon), {298, 72}, [this] { openSyrupPopup(); }); });
+      return after(0.5f, [this] {
+        offerTap(tray->icon(kSyrupIcon), {298, 72}, [this] { openSyrupPopup(); });
+        TapEffect_New({298, 72});
+      });
     case kSyrupBowl:
       inHand->setImage("spoon_deer.png");
       inHand->setGlobalZ(5);
@@ -175,21 +195,57 @@ bool deerView::wasLastOf(int targets) {
   return hitCount == 0;
 }
 
+// Her hand.
+
+void deerView::offerTool(Tool tool) {
+  hint_ = {tool.hintFrom, tool.hintTo, std::exchange(tool.hintReturns, false)};
+  offer(std::move(tool));
+  OneWayMove_New(hint_.from, hint_.to);
+}
+
+void deerView::OneWayMove_New(Point from, Point to) {
+  // The hint layer's hand would show the same way over everything; it is taken away before it is ever seen.
+  hints->HideHand();
+  hintHand->stopActions();
+  hintHand->setPosition(from);
+  hintHand->setRotation(kHandTilt);
+  hintHand->setScale(1);
+  bool again = false;
+  const auto tell = [this, to, again]() mutable { hint_report::glide(*hintHand, to, std::exchange(again, true)); };
+  hintHand->run(forever(setOpacityTo(255), tell, moveTo(1, to), fadeOut(0.5f), place(from)));
+}
+
+void deerView::TapEffect_New(Point at) {
+  hints->HideHand();
+  hintHand->stopActions();
+  hintHand->setPosition(at);
+  hintHand->setOpacity(0);
+  hintHand->setRotation(kHandTilt);
+  hintHand->run(
+      setOpacityTo(255), [this] { hint_report::tap(*hintHand); }, forever(scaleTo(0.3f, 0.9f), scaleTo(0.3f, 1)));
+}
+
+void deerView::hideHintHand() {
+  hintHand->stopActions();
+  hintHand->setOpacity(0);
+  hintHand->setPosition(kParked);
+}
+
 // Freeing her.
 
 void deerView::offerSaw() {
-  offer({.icon = tray->icon(kSawLog),
-         .image = "wood_log_tool_use_01_deer.png",
-         .tip = {75, 35},
-         .hintFrom = {205, 63},
-         .hintTo = {507, 350},
-         .onPick =
-             [this] {
-               inHand->run(forever(animate(numbered("wood_log_tool_use_0%d_deer.png", 1, 2), 0.1f)));
-               loopSound.loop("cuttermachine_1.mp3");
-             },
-         .onMove = [this] { sawLog(); },
-         .onMiss = [this] { stopSawing(); }});
+  offerTool({.icon = tray->icon(kSawLog),
+             .image = "wood_log_tool_use_01_deer.png",
+             .tip = {75, 35},
+             .hintFrom = {205, 63},
+             .hintTo = {507, 350},
+             .onPick =
+                 [this] {
+                   inHand->run(forever(animate(numbered("wood_log_tool_use_0%d_deer.png", 1, 2), 0.1f)));
+                   loopSound.loop("cuttermachine_1.mp3");
+                 },
+             .onMove = [this] { sawLog(); },
+             .onMiss = [this] { stopSawing(); }});
 }
 
 void deerView::sawLog() {
@@ -216,18 +272,18 @@ void deerView::stopSawing() {
 
 void deerView::offerScissors() {
   markWithArrows(kVineCuts.items);
-  offer({.icon = tray->icon(kCutVines),
-         .image = "Scissor_use_02_deer.png",
-         .tip = {35, 25},
-         .hintFrom = {415, 63},
-         .hintTo = kVineCuts[2],
-         .hintReturns = false,
-         .onMove = [this] {
-           // The vines run all over her, so each is cut where its arrow jumps.
-           for (int k = 1; k <= 2; ++k) {
-             if (!vine[k]->isVisible() && dragTip->overlaps(hints->Arrow2[k])) return cutVine(k);
-           }
-         }});
+  offerTool({.icon = tray->icon(kCutVines),
+             .image = "Scissor_use_02_deer.png",
+             .tip = {35, 25},
+             .hintFrom = {415, 63},
+             .hintTo = kVineCuts[2],
+             .hintReturns = false,
+             .onMove = [this] {
+               // The vines run all over her, so each is cut where its arrow jumps.
+               for (int k = 1; k <= 2; ++k) {
+                 if (!vine[k]->isVisible() && dragTip->overlaps(hints->Arrow2[k])) return cutVine(k);
+               }
+             }});
 }
 
 void deerView::cutVine(int k) {
@@ -242,14 +298,14 @@ void deerView::cutVine(int k) {
 }
 
 void deerView::offerMilk() {
-  offer({.icon = tray->icon(kGiveMilk),
-         .image = "Bottle_use_deer.png",
-         .pieces = {{milkBar}},
-         .hintFrom = {615, 63},
-         .hintTo = {230, 547},
-         .onPick = [this] { deer->play("happy"); },
-         .onMove = [this] { giveMilk(); },
-         .onMiss = [this] { deer->play("normal"); }});
+  offerTool({.icon = tray->icon(kGiveMilk),
+             .image = "Bottle_use_deer.png",
+             .pieces = {{milkBar}},
+             .hintFrom = {615, 63},
+             .hintTo = {230, 547},
+             .onPick = [this] { deer->play("happy"); },
+             .onMove = [this] { giveMilk(); },
+             .onMiss = [this] { deer->play("normal"); }});
 }
 
 void deerView::giveMilk() {
@@ -271,18 +327,19 @@ void deerView::giveMilk() {
 void deerView::offerTweezers() {
   inHand->setRotation(0);
   markWithArrows(kStones.items);
-  offer({.icon = tray->icon(kPluckStones),
-         .image = "Tweezer_use_up_deer.png",
-         .pieces = {{lowerJaw}},
-         .tip = {52, 30},
-         .hintFrom = {215, 63},
-         .hintTo = {263, 271},
-         .hintReturns = false,
-         .onMove = [this] {
-           for (int k = 1; k <= 4; ++k) {
-             if (stone[k]->opacity() == kLive && dragTip->overlaps(stone[k])) return pluckStone(k);
-           }
-         }});
+  offerTool({.icon = tray->icon(kPluckStones),
+             .image = "Tweezer_use_up_deer.png",
+             .pieces = {{lowerJaw}},
+             .tip = {52, 30},
+             .hintFrom = {215, 63},
+             // The jaws close right of the finger: the hand ends where they reach the stone on her shoulder.
+             .hintTo = {241, 271},
+             .hintReturns = false,
+             .onMove = [this] {
+               for (int k = 1; k <= 4; ++k) {
+                 if (stone[k]->opacity() == kLive && dragTip->overlaps(stone[k])) return pluckStone(k);
+               }
+             }});
 }
 
 void deerView::pluckStone(int k) {
@@ -302,15 +359,15 @@ void deerView::pluckStone(int k) {
 
 void deerView::offerCream() {
   markWithArrows(kWounds.items);
-  offer({.icon = tray->icon(kCreamWounds),
-         .image = "earbud_use_deer.png",
-         .tip = {52, 46},
-         .hintFrom = {415, 63},
-         .hintTo = {528, 336},
-         .hintReturns = false,
-         .onMove = [this] {
-           for (int k = 1; k <= 5; ++k) rubWound(k);
-         }});
+  offerTool({.icon = tray->icon(kCreamWounds),
+             .image = "earbud_use_deer.png",
+             .tip = {52, 46},
+             .hintFrom = {415, 63},
+             .hintTo = {528, 336},
+             .hintReturns = false,
+             .onMove = [this] {
+               for (int k = 1; k <= 5; ++k) rubWound(k);
+             }});
 }
 
 void deerView::rubWound(int k) {
@@ -331,16 +388,16 @@ void deerView::offerDropper() {
   // She keeps her eyes open for the drops.
   deer->hideSlots({"eyeblinck"});
   markWithArrows(kEyes.items);
-  offer({.icon = tray->icon(kTreatEyes),
-         .image = "Eye_Droper_use_deer.png",
-         .hintFrom = {615, 63},
-         .hintTo = kEyes[2],
-         .hintReturns = false,
-         .onMove = [this] {
-           for (int k = 1; k <= 2; ++k) {
-             if (redEye[k]->opacity() == kLive && inHand->overlaps(redEye[k])) return treatEye(k);
-           }
-         }});
+  offerTool({.icon = tray->icon(kTreatEyes),
+             .image = "Eye_Droper_use_deer.png",
+             .hintFrom = {615, 63},
+             .hintTo = kEyes[2],
+             .hintReturns = false,
+             .onMove = [this] {
+               for (int k = 1; k <= 2; ++k) {
+                 if (redEye[k]->opacity() == kLive && inHand->overlaps(redEye[k])) return treatEye(k);
+               }
+             }});
 }
 
 void deerView::treatEye(int k) {
@@ -380,6 +437,7 @@ void deerView::randomCall() {
 }
 
 void deerView::addIngredient(int n) {
+  hideHintHand();
   pickFeedback();
   ingredient[n]->setOpacity(kInBowl);
   ingredient[n]->stopActions();
@@ -393,14 +451,14 @@ void deerView::addIngredient(int n) {
 
 void deerView::offerStirringSpoon() {
   const auto lift = [this] { stirringSpoon->setZ(kAboveBowl); };
-  offer({.icon = stirringSpoon,
-         .loose = true,
-         .tip = kSpoonTip,
-         .hintFrom = {630, 61},
-         .hintTo = {426, 117},
-         .onPick = lift,
-         .onMove = [this] { stir(); },
-         .onMiss = lift});
+  offerTool({.icon = stirringSpoon,
+             .loose = true,
+             .tip = kSpoonTip,
+             .hintFrom = {630, 61},
+             .hintTo = {426, 117},
+             .onPick = lift,
+             .onMove = [this] { stir(); },
+             .onMiss = lift});
 }
 
 void deerView::stir() {
@@ -433,14 +491,15 @@ void deerView::slideBowl(float by) {
 }
 
 void deerView::offerFeedingSpoon() {
-  offer({.icon = inHand,
-         .loose = true,
-         .tip = kSpoonTip,
-         .hintFrom = {211, 236},
-         .hintTo = {246, 528},
-         .onPick = [this] { deer->play("happy"); },
-         .onMove = [this] { feed(); },
-         .onMiss = [this] { syrupSpoon->run(moveTo(0.5f, kFeedingSpoonHome + kSpoonful), hide()); }});
+  offerTool({.icon = inHand,
+             .loose = true,
+             .tip = kSpoonTip,
+             .hintFrom = {211, 236},
+             // The spoonful is below and left of the finger: the hand ends where it reaches her lips.
+             .hintTo = {246, 556},
+             .onPick = [this] { deer->play("happy"); },
+             .onMove = [this] { feed(); },
+             .onMiss = [this] { syrupSpoon->run(moveTo(0.5f, kFeedingSpoonHome + kSpoonful), hide()); }});
 }
 
 void deerView::feed() {
@@ -461,12 +520,12 @@ void deerView::feed() {
 
 void deerView::offerCutter() {
   inHand->setGlobalZ(0);
-  offer({.icon = tray->icon(kCutterIcon),
-         .image = "Iron_Scissor_use_02_deer.png",
-         .tip = {73, 36},
-         .hintFrom = {516, 63},
-         .hintTo = {485, 277},
-         .onMove = [this] { cutCage(); }});
+  offerTool({.icon = tray->icon(kCutterIcon),
+             .image = "Iron_Scissor_use_02_deer.png",
+             .tip = {73, 36},
+             .hintFrom = {516, 63},
+             .hintTo = {485, 277},
+             .onMove = [this] { cutCage(); }});
 }
 
 void deerView::cutCage() {

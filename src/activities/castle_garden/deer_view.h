@@ -23,10 +23,18 @@ class deerView : public Treatment {
   void buildBowl();
 
   void touchBegan() override;
+  void touchEnded() override;
   void toolCome(Arrival arrival);
   void toolGo(int step) override;
   /// Counts one target of a step that has several, and tells whether it was the last.
   bool wasLastOf(int targets);
+
+  // Her own pointing hand, drawn under the bowl, the spoon and the reward panel. The arrows are the hint layer's.
+  /// `offer`, with the way shown by her hand rather than the hint layer's.
+  void offerTool(Tool tool);
+  void OneWayMove_New(Point from, Point to);
+  void TapEffect_New(Point at);
+  void hideHintHand();
 
   // Freeing her.
   void offerSaw();
@@ -59,6 +67,12 @@ class deerView : public Treatment {
   void cutCage();
 
   int hitCount = 0;
+  /// The way the hand shows for the tool now offered, and whether it shows it again after a miss.
+  struct {
+    Point from;
+    Point to;
+    bool returns = false;
+  } hint_;
 
   Skeleton* deer;
   // Unseen targets, over the same things in the deer's own slots. All but the eyes are shown as they fall away.
@@ -87,6 +101,7 @@ class deerView : public Treatment {
   Sprite* waterSurface;
   Sprite* popupSyrup;
   Sprite* stirringSpoon;
+  Sprite* hintHand;
 };
 
 }  // namespace fw

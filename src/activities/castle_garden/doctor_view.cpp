@@ -6,6 +6,7 @@
 #include <numeric>
 #include <utility>
 
+#include "engine/core/events.h"
 #include "engine/core/random.h"
 #include "engine/render/label.h"
 #include "engine/render/progress_timer.h"
@@ -391,6 +392,7 @@ void Doctor_View::generate_random(int lo, int hi) {
   for (int i = 0; i < std::ssize(Recipe_Point); ++i) {
     std::swap(Number_Pool[i], Number_Pool[randomInt(i, hi - lo)]);
     const int syrup = Number_Pool[i];
+    debugLine(fmt::format("random_no[{}]={}", i + 1, syrup));
     Syrup_Bottle[syrup]->setOpacity(kLive);
     Syrup_Bottle[syrup]->run(forever(wait(3), rotateTo(0.1f, 10), rotateTo(0.1f, -10)));
     Recipe_Tick[syrup]->setPosition(Recipe_Point[i]);

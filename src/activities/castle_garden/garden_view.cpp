@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/clipping_node.h"
+#include "frame/hint_report.h"
 
 namespace fw {
 
@@ -88,7 +89,7 @@ void stopWobble(Node* icon) {
 void mark(Node* marker, Point at) {
   marker->stopActions();
   marker->setPosition(at);
-  marker->run(forever(show(), jumpTo(0.5f, at, 10, 2)));
+  marker->run([marker] { hint_report::arrow(*marker); }, forever(show(), jumpTo(0.5f, at, 10, 2)));
 }
 
 void unmark(Node* marker) {
