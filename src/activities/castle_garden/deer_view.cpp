@@ -69,7 +69,7 @@ deerView::deerView() : Treatment("DeerView") {
   syrupSpoon = add<Sprite>("syrup_spoon_deer.png").hidden().globalZ(6);
   addBook("Deer_Book.png");
   toolCome(kRescueTools);
-  hintHand = add<Sprite>("Handpointer.png").anchor(0.5f, 0.9f).scale(0).opacity(0).parked();
+  hintHand = add<HintHand>();
 }
 
 void deerView::buildDeer() {
@@ -206,30 +206,17 @@ void deerView::offerTool(Tool tool) {
 void deerView::OneWayMove_New(Point from, Point to) {
   // The hint layer's hand would show the same way over everything; it is taken away before it is ever seen.
   hints->HideHand();
-  hintHand->stopActions();
-  hintHand->setPosition(from);
-  hintHand->setRotation(kHandTilt);
-  hintHand->setScale(1);
-  bool again = false;
-  const auto tell = [this, to, again]() mutable { hint_report::glide(*hintHand, to, std::exchange(again, true)); };
-  hintHand->run(forever(setOpacityTo(255), tell, moveTo(1, to), fadeOut(0.5f), place(from)));
+  hintHand->HideHand_New();
+  hintHand->OneWayMove_New(from, to, kHandTilt);
 }
 
 void deerView::TapEffect_New(Point at) {
   hints->HideHand();
-  hintHand->stopActions();
-  hintHand->setPosition(at);
-  hintHand->setOpacity(0);
-  hintHand->setRotation(kHandTilt);
-  hintHand->run(
-      setOpacityTo(255), [this] { hint_report::tap(*hintHand); }, forever(scaleTo(0.3f, 0.9f), scaleTo(0.3f, 1)));
+  hintHand->HideHand_New();
+  hintHand->TapEffect_New(at, 0, 1, kForever, kHandTilt);
 }
 
-void deerView::hideHintHand() {
-  hintHand->stopActions();
-  hintHand->setOpacity(0);
-  hintHand->setPosition(kParked);
-}
+void deerView::hideHintHand() { hintHand->HideHand_New(); }
 
 // Freeing her.
 

@@ -101,7 +101,7 @@ class deerView : public Treatment {
   Sprite* waterSurface;
   Sprite* popupSyrup;
   Sprite* stirringSpoon;
-  Sprite* hintHand;
+  HintHand* hintHand;
 };
 
 }  // namespace fw

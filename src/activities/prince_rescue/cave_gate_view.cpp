@@ -147,6 +147,8 @@ CaveGate_View::CaveGate_View() : Activity({.screen = "CaveGateView"}) {
                .tickSparkle = kNoteBookSparkle,
                .squashOnTick = false});
   after(1, [this] { ToolCome(Tray::Gate); });
+  // Among the scene's own things, under the book and the reward panel.
+  Hint_Hand = add<HintHand>();
 }
 
 void CaveGate_View::buildGate() {
@@ -324,14 +326,14 @@ Action CaveGate_View::tick() {
 void CaveGate_View::accept(Step next) {
   step = next;
   audio::play(kTapSound);
-  hints->HideHand();
+  Hint_Hand->HideHand_New();
 }
 
 void CaveGate_View::carry(Sprite* tool) { tool->setPosition(touchPoint + kAboveFinger); }
 
 void CaveGate_View::OneWayMove_New(const Hint& path, float delay) {
-  hints->HideHand();
-  hints->OneWayMove(path.from, path.to, delay);
+  Hint_Hand->HideHand_New();
+  Hint_Hand->OneWayMove_New(path.from, path.to, 0, delay);
 }
 
 CaveGate_View::Hint CaveGate_View::hintToMarker(const Node* slot) const {
@@ -362,7 +364,7 @@ void CaveGate_View::ToolBack(Tray tray) {
     slideTray(gateSlot, -kTrayRise);
     ringMarker->setPosition(307, 475);
     ringMarker->setScale(3);
-    hints->TapEffect({292, 440}, 2);
+    Hint_Hand->TapEffect_New({292, 440}, 2);
     after(2.1f, allow(Step::TapEntrance));
   } else {
     after(0.4f, sound("ToolCome.mp3"));

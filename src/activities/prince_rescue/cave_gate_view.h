@@ -125,6 +125,7 @@ class CaveGate_View : public Activity {
 
   /// Never seen: where the tool in hand is wanted, and the maze's entrance and exit.
   Sprite* ringMarker;
+  HintHand* Hint_Hand;
   Sprite* bigStone;
   Particles* stoneSmoke;
   Sprite* web;
