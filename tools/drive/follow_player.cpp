@@ -80,6 +80,12 @@ void FollowPlayer::search() {
   fmt::print("follow {} hints {} followed {} done {} unsure {} arrows {}\n", script_.name, shown_, followed_, done_,
              unsure_, arrows_);
   for (const std::string& undone : undone_) fmt::print("follow not done: {}\n", undone);
+  // Hints that never met a gesture the hand could stand for: the script's own gestures did those steps.
+  std::set<std::string> unfollowed;
+  for (const Told& told : told_) {
+    if (told.isHand && !copied_.contains(told.text)) unfollowed.insert(told.text);
+  }
+  for (const std::string& text : unfollowed) fmt::print("follow not followed: {}\n", text);
   const int unlocks = game_.count(Event::Store, unlockKey_);
   if (unlocks != 1) {
     const Scene* scene = director::runningScene();
@@ -94,35 +100,39 @@ void FollowPlayer::search() {
 }
 
 std::size_t FollowPlayer::playAt(const std::vector<Command>& commands, std::size_t at) {
-  const std::span<const Command> gesture = gestureAt(commands, at);
-  const Told* hand = gesture.empty() ? nullptr : handShowing();
+  const Gesture gesture = gestureAt(commands, at);
+  // A gesture that goes to more than one place (a row of stitches, a painting, one rub after another) is more than a
+  // hand can show, and is made as written; so is a missed drop that wanders before it is let go.
+  const Told* hand = gesture.commands.empty() || gesture.severalPlaces ? nullptr : handShowing();
   if (!hand) return Player::playAt(commands, at);
 
   const Told copied = *hand;
   ++followed_;
+  copied_.insert(copied.text);
   beginSpan();
   for (int copies = 1;; ++copies) {
     const std::size_t toldBefore = told_.size();
     const std::vector<std::string> before = lookSteadily();
     const std::size_t logBefore = game_.log().size();
     game_.film(fmt::format("copying the hand: {}", copied.text));
-    copy(copied, gesture, copies);
+    copy(copied, gesture.commands, copies);
     const Outcome outcome = judge(copied, toldBefore, before, logBefore);
     if (outcome != Outcome::Missed) {
-      ++(outcome == Outcome::Done ? done_ : unsure_);
+      ++(outcome == Outcome::Unsure ? unsure_ : done_);
       fmt::print("{:.2f} follow {} {} (copied {} times)\n", game_.seconds(),
-                 outcome == Outcome::Done ? "done" : "unsure, nothing changed after", copied.text, copies);
+                 outcome == Outcome::Unsure ? "unsure, nothing changed after" : "done", copied.text, copies);
       break;
     }
     const Told* still = handShowing();
     if (copies < kCopies && still && still->text == copied.text) continue;
     fmt::print("{:.2f} follow not done {} (copied {} times)\n", game_.seconds(), copied.text, copies);
-    undone_.push_back(fmt::format("{} ({}, at {:.2f} s)", copied.text, gesture.front().where, game_.seconds()));
+    undone_.push_back(
+        fmt::format("{} ({}, at {:.2f} s)", copied.text, gesture.commands.front().where, game_.seconds()));
     // The script's own gesture takes the child on, so that the rest of the hints can be tried.
-    playAsWritten(gesture);
+    playAsWritten(gesture.commands);
     break;
   }
-  return at + gesture.size();
+  return at + gesture.commands.size();
 }
 
 // Look lines are not judged: the child may be a little ahead of the script or behind it.
@@ -156,17 +166,14 @@ const FollowPlayer::Told* FollowPlayer::handShowing() const {
   return nullptr;
 }
 
-std::span<const Command> FollowPlayer::gestureAt(const std::vector<Command>& commands, std::size_t at) const {
+FollowPlayer::Gesture FollowPlayer::gestureAt(const std::vector<Command>& commands, std::size_t at) const {
   const Verb verb = commands[at].verb;
   if (!startsGesture(verb)) return {};
-  if (verb != Verb::Down) return {&commands[at], 1};
-  // A gesture that goes to more than one place (a row of stitches, a painting, one rub after another) is more than a
-  // hand can show, and is made as written.
+  if (verb != Verb::Down) return {{&commands[at], 1}, false};
   std::vector<Place> places;
   for (std::size_t end = at + 1; end < commands.size(); ++end) {
     const Command& next = commands[end];
-    if (next.verb == Verb::Up)
-      return places.size() > 1 ? std::span<const Command>() : std::span(&commands[at], end - at + 1);
+    if (next.verb == Verb::Up) return {{&commands[at], end - at + 1}, places.size() > 1};
     if (startsGesture(next.verb) || isBlock(next.verb) || next.verb == Verb::Monkey) break;
     if (next.verb != Verb::Move && next.verb != Verb::Rub) continue;
     const Place& place = next.places[0];
@@ -232,7 +239,7 @@ FollowPlayer::Outcome FollowPlayer::judge(const Told& hand, std::size_t toldBefo
   const bool changed = withoutAmbient(sight::look()) != before || praisedSince(logBefore);
   const Told* showing = handShowing();
   if (toldSince(toldAfterGesture, sameHand) || (showing && showing->text == hand.text)) {
-    return changed ? Outcome::Done : Outcome::Missed;
+    return changed ? Outcome::Progress : Outcome::Missed;
   }
   if (changed || toldSince(toldBefore, anyOther)) return Outcome::Done;
   return Outcome::Unsure;

@@ -34,9 +34,10 @@ class FollowPlayer : private Player {
     std::string text;
     bool isHand;  ///< else an arrow
   };
-  /// Done: the hint gave way to another, the activity ended, or the scene changed or praised. Missed: it was asked
-  /// for again, or still shows, over a scene that looks as it did. Unsure: the hand went, and nothing changed.
-  enum class Outcome { Done, Missed, Unsure };
+  /// Done: the hint gave way to another, or the activity ended, or the hand went and the scene changed. Progress:
+  /// it was asked for again, or still shows, but the scene changed or praised, as when one of several like steps is
+  /// done. Missed: the same over a scene that looks as it did. Unsure: the hand went, and nothing changed.
+  enum class Outcome { Done, Progress, Missed, Unsure };
 
   std::size_t playAt(const std::vector<Command>& commands, std::size_t at) override;
   void perform(const Command& command) override;
@@ -44,8 +45,13 @@ class FollowPlayer : private Player {
 
   /// The newest hint of a pointer that can be seen now.
   const Told* handShowing() const;
-  /// The script's commands that make up one gesture, from `at`; none if they cannot be told apart.
-  std::span<const Command> gestureAt(const std::vector<Command>& commands, std::size_t at) const;
+  /// The script's commands that make up one gesture, from a finger down to its lifting.
+  struct Gesture {
+    std::span<const Command> commands;
+    bool severalPlaces = false;  ///< it slides or rubs in more than one place
+  };
+  /// The gesture that starts at `at`; none if it cannot be told apart.
+  Gesture gestureAt(const std::vector<Command>& commands, std::size_t at) const;
   /// The hand's gesture, the `copies`th time running; with the script's rubbing, if it rubs.
   void copy(const Told& hand, std::span<const Command> gesture, int copies);
   /// What copying the hand came to, from the hints told since `toldBefore`, what the scene showed `before`, and the
@@ -63,6 +69,7 @@ class FollowPlayer : private Player {
   std::string unlockKey_;
   std::vector<Told> told_;
   std::set<std::string> ambient_;                            ///< images that change by themselves
+  std::set<std::string> copied_;                             ///< the hints that were followed
   std::map<std::string, std::pair<double, Point>> rubbing_;  ///< how long and how widely each hint was rubbed
   int shown_ = 0;
   int arrows_ = 0;
