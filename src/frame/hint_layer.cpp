@@ -36,9 +36,40 @@ void jump(Node* arrow, Point at, float delay, float scale, int times, float seco
 
 }  // namespace
 
+HintHand::HintHand() : Sprite(kHandImage) {
+  setAnchor({0.5f, 0.9f});
+  setScale(0);
+  setOpacity(0);
+  setPosition(kParked);
+}
+
+void HintHand::OneWayMove_New(Point from, Point to, float rotation, float delay, float scale, int times) {
+  setPosition(from);
+  setRotation(rotation);
+  setScale(scale);
+  bool again = false;
+  const auto tell = [this, to, again]() mutable { hint_report::glide(*this, to, std::exchange(again, true)); };
+  run(wait(delay), repeat(times, setOpacityTo(255), tell, moveTo(1, to), fadeOut(0.5f), place(from)), vanish());
+}
+
+void HintHand::TapEffect_New(Point at, float delay, float scale, int times, float rotation) {
+  setPosition(at);
+  setOpacity(0);
+  setRotation(rotation);
+  run(
+      wait(delay), setOpacityTo(255), [this] { hint_report::tap(*this); },
+      repeat(times, scaleTo(0.3f, scale - 0.1f), scaleTo(0.3f, scale)));
+}
+
+void HintHand::HideHand_New() {
+  stopActions();
+  setOpacity(0);
+  setPosition(kParked);
+}
+
 Hand_Indication::Hand_Indication() {
   Praise_Timer = add<Sprite>(kArrowImage).scale(0);
-  Hand = add<Sprite>(kHandImage).scale(0).anchor(0.5f, 0.9f).parked().opacity(0);
+  Hand = add<HintHand>();
   for (Sprite*& round : Round1) round = add<Sprite>(kHandImage).scale(0).parked().opacity(0);
   Arrow1 = add<Sprite>(kArrowImage).anchor(0.5f, 0.9f).parked().hidden();
   for (Sprite*& arrow : Arrow2) arrow = add<Sprite>(kArrowImage).anchor(0.5f, 0).parked().hidden();
@@ -47,12 +78,7 @@ Hand_Indication::Hand_Indication() {
 void Hand_Indication::OneWayMove(Point from, Point to, float delay, float rotation, float scale, int times) {
   // Each miss asks for the same hint again. Run side by side, the copies would add up and drive the hand off its path.
   if (std::exchange(lastGlide_, {from, to}) == std::pair{from, to}) Hand->stopActions();
-  Hand->setPosition(from);
-  Hand->setRotation(rotation);
-  Hand->setScale(scale);
-  bool again = false;
-  const auto tell = [this, to, again]() mutable { hint_report::glide(*Hand, to, std::exchange(again, true)); };
-  Hand->run(wait(delay), repeat(times, setOpacityTo(255), tell, moveTo(1, to), fadeOut(0.5f), place(from)), vanish());
+  Hand->OneWayMove_New(from, to, rotation, delay, scale, times);
 }
 
 void Hand_Indication::Blink(Point at, float delay, float rotation, float scale, int times) {
@@ -65,18 +91,10 @@ void Hand_Indication::Blink(Point at, float delay, float rotation, float scale, 
 }
 
 void Hand_Indication::TapEffect(Point at, float delay, float rotation, float scale, int times) {
-  Hand->setPosition(at);
-  Hand->setOpacity(0);
-  Hand->setRotation(rotation);
-  Hand->run(
-      wait(delay), setOpacityTo(255), [this] { hint_report::tap(*Hand); },
-      repeat(times, scaleTo(0.3f, scale - 0.1f), scaleTo(0.3f, scale)));
+  Hand->TapEffect_New(at, delay, scale, times, rotation);
 }
 
-void Hand_Indication::HideHand() {
-  takeAway(Hand);
-  Hand->setOpacity(0);
-}
+void Hand_Indication::HideHand() { Hand->HideHand_New(); }
 
 void Hand_Indication::HideRound1(int index) {
   takeAway(Round1[index]);

@@ -8,6 +8,18 @@
 
 namespace fw {
 
+/// A pointing hand, held by its fingertip. The hint layer has one over everything; a scene may have its own among its
+/// things. It leaves running whatever it ran before: hide it first where a hint may still run.
+class HintHand : public Sprite {
+ public:
+  HintHand();
+  /// Glides from one point to the other, again and again.
+  void OneWayMove_New(Point from, Point to, float rotation = 0, float delay = 0, float scale = 1, int times = kForever);
+  /// Taps on the spot; it stays there once the taps are over.
+  void TapEffect_New(Point at, float delay = 0, float scale = 1, int times = kForever, float rotation = 0);
+  void HideHand_New();
+};
+
 /// Shows the child what to do next, and praises what was done. A hint runs by itself until it is hidden.
 /// Only `Blink` stops the hand's earlier hint; before the others, call `HideHand`.
 class Hand_Indication : public Layer {
@@ -40,7 +52,7 @@ class Hand_Indication : public Layer {
   /// Speaks the next word of praise, unless the last is still being spoken.
   void Appriciation();
 
-  Sprite* Hand;
+  HintHand* Hand;
   Numbered<Sprite*, 15> Arrow2;
 
  private:

@@ -79,38 +79,6 @@ void SoundGate::silence() {
   audio::stop(effect_);
 }
 
-HintHand::HintHand() : Sprite("Handpointer.png") {
-  setAnchor({0.5f, 0.9f});
-  setScale(0);
-  setOpacity(0);
-  setPosition(kParked);
-}
-
-void HintHand::OneWayMove_New(Point from, Point to, float rotation, float delay, float scale, int times) {
-  setPosition(from);
-  setRotation(rotation);
-  setScale(scale);
-  bool again = false;
-  const auto tell = [this, to, again]() mutable { hint_report::glide(*this, to, std::exchange(again, true)); };
-  run(wait(delay), repeat(times, setOpacityTo(255), tell, moveTo(1, to), fadeOut(0.5f), place(from)), setOpacityTo(0),
-      place(kParked));
-}
-
-void HintHand::TapEffect_New(Point at, float delay, float scale, int times, float rotation) {
-  setPosition(at);
-  setOpacity(0);
-  setRotation(rotation);
-  run(
-      wait(delay), setOpacityTo(255), [this] { hint_report::tap(*this); },
-      repeat(times, scaleTo(0.3f, scale - 0.1f), scaleTo(0.3f, scale)));
-}
-
-void HintHand::HideHand_New() {
-  stopActions();
-  setOpacity(0);
-  setPosition(kParked);
-}
-
 ScenePointer::ScenePointer() : Sprite("Handpointer.png") { setPosition(kParked); }
 
 void ScenePointer::HandOneWayRun(Point from, Point to, float rest, float returnSeconds) {

@@ -76,18 +76,6 @@ class SoundGate : public Node {
   audio::EffectId effect_ = 0;
 };
 
-/// A hint hand of the scene's own, drawn among its things rather than over them, and held by its fingertip.
-/// Like the hint layer's, it leaves running whatever it ran before: hide it first where a hint may still run.
-class HintHand : public Sprite {
- public:
-  HintHand();
-  /// Glides from one point to the other, again and again.
-  void OneWayMove_New(Point from, Point to, float rotation = 0, float delay = 0, float scale = 1, int times = kForever);
-  /// Taps on the spot; it stays there once the taps are over.
-  void TapEffect_New(Point at, float delay = 0, float scale = 1, int times = kForever, float rotation = 0);
-  void HideHand_New();
-};
-
 /// A pointing hand of the scene's own, for scenes that do without the hint layer's. It is held by its centre.
 class ScenePointer : public Sprite {
  public:
