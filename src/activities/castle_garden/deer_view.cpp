@@ -126,13 +126,13 @@ void deerView::buildBowl() {
 void deerView::touchBegan() {
   const bool waiting = toolState() == ToolState::Pickable;
   Treatment::touchBegan();
-  if (waiting && toolState() != ToolState::Pickable) hideHintHand();
+  if (waiting && toolState() != ToolState::Pickable) HideHand_New();
   if (syrupPopup->scaleX() != 1) return;
   for (int n = 1; n <= 6; ++n) {
     if (!isTouching(ingredient[n])) continue;
     if (ingredient[n]->opacity() == kInRecipe) return addIngredient(n);
     if (ingredient[n]->opacity() == kNotInRecipe) {
-      hideHintHand();
+      HideHand_New();
       pickFeedback();
       audio::play("wrongcookie.mp3");
     }
@@ -198,25 +198,23 @@ bool deerView::wasLastOf(int targets) {
 // Her hand.
 
 void deerView::offerTool(Tool tool) {
+  // After a miss the deer's hand comes back only for the tools whose hint returns, once the tool is home.
   hint_ = {tool.hintFrom, tool.hintTo, std::exchange(tool.hintReturns, false)};
   offer(std::move(tool));
-  OneWayMove_New(hint_.from, hint_.to);
 }
 
+// Her own hand, drawn under the bowl, the spoon and the panel.
 void deerView::OneWayMove_New(Point from, Point to) {
-  // The hint layer's hand would show the same way over everything; it is taken away before it is ever seen.
-  hints->HideHand();
   hintHand->HideHand_New();
   hintHand->OneWayMove_New(from, to, kHandTilt);
 }
 
 void deerView::TapEffect_New(Point at) {
-  hints->HideHand();
   hintHand->HideHand_New();
   hintHand->TapEffect_New(at, 0, 1, kForever, kHandTilt);
 }
 
-void deerView::hideHintHand() { hintHand->HideHand_New(); }
+void deerView::HideHand_New() { hintHand->HideHand_New(); }
 
 // Freeing her.
 
@@ -424,7 +422,7 @@ void deerView::randomCall() {
 }
 
 void deerView::addIngredient(int n) {
-  hideHintHand();
+  HideHand_New();
   pickFeedback();
   ingredient[n]->setOpacity(kInBowl);
   ingredient[n]->stopActions();

@@ -32,9 +32,9 @@ class deerView : public Treatment {
   // Her own pointing hand, drawn under the bowl, the spoon and the reward panel. The arrows are the hint layer's.
   /// `offer`, with the way shown by her hand rather than the hint layer's.
   void offerTool(Tool tool);
-  void OneWayMove_New(Point from, Point to);
-  void TapEffect_New(Point at);
-  void hideHintHand();
+  void OneWayMove_New(Point from, Point to) override;
+  void TapEffect_New(Point at) override;
+  void HideHand_New() override;
 
   // Freeing her.
   void offerSaw();

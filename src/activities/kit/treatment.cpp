@@ -141,13 +141,15 @@ void Treatment::TapEffect_New(Point at) {
   hints->TapEffect(at, 0, kHandTilt);
 }
 
+void Treatment::HideHand_New() { hints->HideHand(); }
+
 void Treatment::markWithArrows(std::span<const Point> targets) {
   int arrow = 0;
   for (const Point at : targets) hints->Arrow2Indi(++arrow, at);
 }
 
 void Treatment::pickFeedback() {
-  hints->HideHand();
+  HideHand_New();
   sparkle(kPickSparkle, touchPoint);
 }
 

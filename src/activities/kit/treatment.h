@@ -69,8 +69,10 @@ class Treatment : public Activity {
   /// The splinter's opacity becomes `kDone`; `onLoose` runs as the jaws close.
   void pluck(Sprite* splinter, Sprite* lowerJaw, Action onLoose);
 
-  void OneWayMove_New(Point from, Point to);
-  void TapEffect_New(Point at);
+  /// The hint hand; a scene with a hand of its own points with that instead.
+  virtual void OneWayMove_New(Point from, Point to);
+  virtual void TapEffect_New(Point at);
+  virtual void HideHand_New();
   /// Arrows 1, 2, ... jump at the targets.
   void markWithArrows(std::span<const Point> targets);
   /// The hand goes, and the finger gets a click and a sparkle.
