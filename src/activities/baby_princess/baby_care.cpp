@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/random.h"
+#include "frame/hint_report.h"
 
 namespace fw {
 namespace {
@@ -53,7 +54,9 @@ void still(Sprite* icon) {
 template <int N>
 void pointAtBareSpots(const Numbered<Sprite*, N>& spots, const Numbered<Sprite*, N>& arrows) {
   for (int i = 1; i <= N; ++i) {
-    if (spots[i]->opacity() == 0 && !arrows[i]->isBusy()) arrows[i]->run(forever(show(), jumpBy(0.5f, {0, 0}, 10, 2)));
+    if (spots[i]->opacity() != 0 || arrows[i]->isBusy()) continue;
+    hint_report::arrow(*arrows[i]);
+    arrows[i]->run(forever(show(), jumpBy(0.5f, {0, 0}, 10, 2)));
   }
 }
 
