@@ -8,7 +8,6 @@
 #include <sstream>
 #include <tuple>
 
-#include "drive/rough_player.h"
 #include "engine/scene/director.h"
 #include "frame/hint_report.h"
 
@@ -28,7 +27,6 @@ constexpr double kPraiseSeconds = 1;
 constexpr double kTrialScrubSeconds = 4;
 constexpr int kGlances = 5;
 constexpr double kGlanceSeconds = 0.1;
-constexpr double kFinaleSeconds = 15;
 /// A step of long rubbing may take the hand's gesture several times over, as long as the hand comes back to ask.
 constexpr int kCopies = 8;
 
@@ -51,8 +49,7 @@ std::pair<Point, Point> pathOf(const std::string& text) {
 
 }  // namespace
 
-FollowPlayer::FollowPlayer(Game& game, const Script& script)
-    : Player(game, 1), script_(script), unlockKey_(unlockKeyOf(script)) {
+FollowPlayer::FollowPlayer(Game& game, const Script& script) : ActivityPlayer(game, script, 1) {
   hint_report::observe([this](const Node& pointer, std::string_view text) {
     const bool hand = isHand(std::string(text));
     // The same hint asked for again after a miss is no new hint.
@@ -67,15 +64,9 @@ FollowPlayer::~FollowPlayer() { hint_report::observe(nullptr); }
 void FollowPlayer::search() {
   play(script_.steps);
   // Copying the hand may have left a step that the script took for done; the script goes round again, calmly.
-  for (int replay = 1; replay <= kReplays && !hasFinished(); ++replay) {
-    fmt::print("{:.2f} follow replay {}\n", game_.seconds(), replay);
-    hand_.up();
-    hand_.wait(kJudgeSeconds);
-    play(script_.steps);
-  }
+  replayUntilDone(kReplays, "follow replay", [this] { hand_.wait(kJudgeSeconds); });
   hand_.up();
-  hand_.waitUntil([this] { return hasFinished(); }, kFinaleSeconds);
-  hand_.wait(kFinaleSeconds);
+  hand_.waitUntil([this] { return hasFinished(); }, kJudgeSeconds);
 
   fmt::print("follow {} hints {} followed {} done {} unsure {} arrows {}\n", script_.name, shown_, followed_, done_,
              unsure_, arrows_);
@@ -86,13 +77,7 @@ void FollowPlayer::search() {
     if (told.isHand && !copied_.contains(told.text)) unfollowed.insert(told.text);
   }
   for (const std::string& text : unfollowed) fmt::print("follow not followed: {}\n", text);
-  const int unlocks = game_.count(Event::Store, unlockKey_);
-  if (unlocks != 1) {
-    const Scene* scene = director::runningScene();
-    throw Failure(script_.start.where,
-                  fmt::format("expected {} to be stored once, but it was stored {} times; the game is in {}",
-                              unlockKey_, unlocks, scene ? scene->name() : "no scene"));
-  }
+  expectUnlockedOnce();
   if (!undone_.empty()) {
     throw Failure(script_.start.where, fmt::format("expected every hint followed to do its step, but {} of {} did not",
                                                    undone_.size(), followed_));

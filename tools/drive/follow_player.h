@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "drive/player.h"
+#include "drive/activity_player.h"
 
 namespace fw {
 class Node;
@@ -16,7 +16,7 @@ namespace fw::drive {
 
 /// Plays an activity as a child who only copies the pointing hand. Wherever a hand shows when the script would make
 /// its next gesture, the hand's gesture is made instead, and the step it shows must then be done.
-class FollowPlayer : private Player {
+class FollowPlayer : private ActivityPlayer {
  public:
   FollowPlayer(Game& game, const Script& script);
   FollowPlayer(const FollowPlayer&) = delete;
@@ -41,7 +41,6 @@ class FollowPlayer : private Player {
 
   std::size_t playAt(const std::vector<Command>& commands, std::size_t at) override;
   void perform(const Command& command) override;
-  bool hasFinished() const override { return game_.count(Event::Store, unlockKey_) > 0; }
 
   /// The newest hint of a pointer that can be seen now.
   const Told* handShowing() const;
@@ -65,8 +64,6 @@ class FollowPlayer : private Player {
   std::vector<std::string> lookSteadily();
   std::vector<std::string> withoutAmbient(std::vector<std::string> seen) const;
 
-  const Script& script_;
-  std::string unlockKey_;
   std::vector<Told> told_;
   std::set<std::string> ambient_;                            ///< images that change by themselves
   std::set<std::string> copied_;                             ///< the hints that were followed

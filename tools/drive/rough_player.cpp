@@ -11,8 +11,6 @@ constexpr int kCalmReplays = 5;
 constexpr int kTriesToCloseBook = 3;
 constexpr double kBookSeconds = 1.5;
 constexpr double kSettleSeconds = 5;
-/// Long enough for a finale that is under way to store its unlock.
-constexpr double kFinaleSeconds = 15;
 
 // How often each kind of haste strikes.
 constexpr double kCutsWaitShort = 0.3;
@@ -26,39 +24,19 @@ std::optional<Point> find(const Place& place) { return place.image.empty() ? pla
 
 }  // namespace
 
-std::string unlockKeyOf(const Script& script) {
-  const Command& start = script.start;
-  if (start.verb != Verb::Activity && start.verb != Verb::Hub) {
-    throw Failure(start.where, fmt::format("--rough expected an activity, but the start is `{}`", start.line));
-  }
-  return fmt::format("SubLevelUnlock_{},{}", start.numbers[0], start.numbers[1] + 1);
-}
-
 RoughPlayer::RoughPlayer(Game& game, const Script& script, std::uint32_t seed, std::ostream& journal)
-    : Player(game, seed), script_(script), unlockKey_(unlockKeyOf(script)) {
+    : ActivityPlayer(game, script, seed) {
   hand_.recordTo(journal);
 }
 
 void RoughPlayer::search() {
   play(script_.steps);
   hasty_ = false;
-  for (int replay = 1; replay <= kCalmReplays && !hasFinished(); ++replay) {
-    fmt::print("{:.2f} rough calm replay {}\n", game_.seconds(), replay);
-    hand_.up();
+  replayUntilDone(kCalmReplays, "rough calm replay", [this] {
     hand_.wait(kSettleSeconds);
     closeBook();
-    play(script_.steps);
-  }
-  hand_.up();
-  hand_.waitUntil([this] { return hasFinished(); }, kFinaleSeconds);
-  hand_.wait(kFinaleSeconds);
-
-  const int unlocks = game_.count(Event::Store, unlockKey_);
-  if (unlocks == 1) return;
-  const Scene* scene = director::runningScene();
-  throw Failure(script_.start.where,
-                fmt::format("expected {} to be stored once, but it was stored {} times; the game is in {}", unlockKey_,
-                            unlocks, scene ? scene->name() : "no scene"));
+  });
+  expectUnlockedOnce();
 }
 
 // The scene may be anywhere in its course, so what is not on screen is passed over and nothing is judged.

@@ -2,15 +2,12 @@
 
 #include <ostream>
 
-#include "drive/player.h"
+#include "drive/activity_player.h"
 
 namespace fw::drive {
 
-/// The store key that ending the script's activity raises. Throws `Failure` for a script that starts elsewhere.
-std::string unlockKeyOf(const Script& script);
-
 /// Looks for dead ends: plays an activity's script as a hasty child would, then calmly until the activity ends.
-class RoughPlayer : private Player {
+class RoughPlayer : private ActivityPlayer {
  public:
   RoughPlayer(Game& game, const Script& script, std::uint32_t seed, std::ostream& journal);
 
@@ -19,7 +16,6 @@ class RoughPlayer : private Player {
 
  private:
   void perform(const Command& command) override;
-  bool hasFinished() const override { return game_.count(Event::Store, unlockKey_) > 0; }
 
   void press(const Place& place);
   void tap(const Place& place);
@@ -32,8 +28,6 @@ class RoughPlayer : private Player {
   double patience(double seconds);
   void touchAgain(Point at);
 
-  const Script& script_;
-  std::string unlockKey_;
   Point pressedAt_;
   bool hasty_ = true;
 };
