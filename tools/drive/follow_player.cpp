@@ -19,6 +19,9 @@ constexpr float kScrubReach = 25;
 /// The hand's own pace, and a hasty child's.
 constexpr double kSlowSlide = 1;
 constexpr double kQuickSlide = 0.35;
+/// A near copy's paces: a quick flick and a slow, careful slide.
+constexpr double kNearQuickSlide = 0.3;
+constexpr double kNearSlowSlide = 1.5;
 /// How long the hand's hint may take to give way once the finger is lifted: a missed tool flies back in half a second
 /// and its hint comes again about a second later.
 constexpr double kJudgeSeconds = 12;
@@ -49,7 +52,8 @@ std::pair<Point, Point> pathOf(const std::string& text) {
 
 }  // namespace
 
-FollowPlayer::FollowPlayer(Game& game, const Script& script) : ActivityPlayer(game, script, 1) {
+FollowPlayer::FollowPlayer(Game& game, const Script& script, std::optional<Near> near)
+    : ActivityPlayer(game, script, 1), near_(near) {
   hint_report::observe([this](const Node& pointer, std::string_view text) {
     const bool hand = isHand(std::string(text));
     // The same hint asked for again after a miss is no new hint.
@@ -103,6 +107,10 @@ std::size_t FollowPlayer::playAt(const std::vector<Command>& commands, std::size
     copy(copied, gesture.commands, copies);
     const Outcome outcome = judge(copied, toldBefore, before, logBefore);
     if (outcome != Outcome::Missed) {
+      // A hint asked for again, as for each of several toppings, keeps its worst verdict.
+      if (std::string& verdict = verdicts_[copied.text]; verdict.empty() || verdict == "done") {
+        verdict = copies == 1 ? "done" : "missed";
+      }
       ++(outcome == Outcome::Unsure ? unsure_ : done_);
       fmt::print("{:.2f} follow {} {} (copied {} times)\n", game_.seconds(),
                  outcome == Outcome::Unsure ? "unsure, nothing changed after" : "done", copied.text, copies);
@@ -111,6 +119,7 @@ std::size_t FollowPlayer::playAt(const std::vector<Command>& commands, std::size
     const Told* still = handShowing();
     if (copies < kCopies && still && still->text == copied.text) continue;
     fmt::print("{:.2f} follow not done {} (copied {} times)\n", game_.seconds(), copied.text, copies);
+    verdicts_[copied.text] = "not done";
     undone_.push_back(
         fmt::format("{} ({}, at {:.2f} s)", copied.text, gesture.commands.front().where, game_.seconds()));
     // The script's own gesture takes the child on, so that the rest of the hints can be tried.
@@ -185,8 +194,16 @@ void FollowPlayer::copy(const Told& hand, std::span<const Command> gesture, int 
   } else if (copies > 1) {
     rubSeconds = kTrialScrubSeconds;
   }
-  const auto [from, to] = pathOf(hand.text);
-  const double slide = (followed_ + copies) % 2 == 0 ? kSlowSlide : kQuickSlide;
+  auto [from, to] = pathOf(hand.text);
+  double slide = (followed_ + copies) % 2 == 0 ? kSlowSlide : kQuickSlide;
+  if (near_) {
+    static constexpr std::array<Point, 5> kDirections{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {0, 0}}};
+    slide = near_->slow ? kNearSlowSlide : kNearQuickSlide;
+    const Point off = kDirections[near_->side] * near_->radius;
+    // A tap lands off its point as a whole; a slide only ends off it, since the tool was picked where it lay.
+    if (from == to) from = from + off;
+    to = to + off;
+  }
   if (from == to && rubSeconds == 0) return hand_.tap(from);
   hand_.down(from);
   if (to != from) hand_.move(to, slide);

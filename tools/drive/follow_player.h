@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "drive/activity_player.h"
@@ -18,7 +21,16 @@ namespace fw::drive {
 /// its next gesture, the hand's gesture is made instead, and the step it shows must then be done.
 class FollowPlayer : private ActivityPlayer {
  public:
-  FollowPlayer(Game& game, const Script& script);
+  /// A child whose finger ends a little off the hand's point: `radius` units to one side, at one pace, all round.
+  struct Near {
+    float radius = 0;
+    int side = 0;  ///< an index into `kSides`
+    bool slow = false;
+  };
+  /// The sides of the hand's point that a near copy ends on, in the order that the rounds take them.
+  static constexpr std::array<std::string_view, 5> kSides{"right", "above", "left", "below", "on"};
+
+  FollowPlayer(Game& game, const Script& script, std::optional<Near> near = std::nullopt);
   FollowPlayer(const FollowPlayer&) = delete;
   FollowPlayer& operator=(const FollowPlayer&) = delete;
   ~FollowPlayer() override;
@@ -26,6 +38,9 @@ class FollowPlayer : private ActivityPlayer {
   /// Prints the hints shown, followed and done. Throws `Failure` unless the activity ends, with its unlock stored
   /// exactly once, and every hint followed did its step.
   void search();
+
+  /// What became of each hint followed: "done", "missed" (done only when copied again), or "not done".
+  const std::map<std::string, std::string>& verdicts() const { return verdicts_; }
 
  private:
   /// A hand's hint as it was told: the pointer that shows it, and its gesture.
@@ -74,6 +89,8 @@ class FollowPlayer : private ActivityPlayer {
   int done_ = 0;
   int unsure_ = 0;
   std::vector<std::string> undone_;
+  std::optional<Near> near_;
+  std::map<std::string, std::string> verdicts_;
 };
 
 }  // namespace fw::drive

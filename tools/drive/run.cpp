@@ -8,7 +8,10 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
+#include <map>
+#include <vector>
 
 #include "drive/follow_player.h"
 #include "drive/rough_player.h"
@@ -94,8 +97,87 @@ bool runRoughly(const Script& script, const Options& options, std::uint32_t seed
   return held;
 }
 
+/// Plays one round of following the hand, and adds its verdicts to the table's column `column`.
+bool followRound(const Script& script, const Options& options, const FollowPlayer::Near& near, std::size_t column,
+                 std::size_t columns, std::map<std::string, std::vector<std::string>>& table) {
+  const fs::path path = fs::temp_directory_path() / fmt::format("{}.near-{}-{}.txt", script.name, column, getpid());
+  bool held = false;
+  attempt(script.start.where, [&] {
+    held = hostInChildProcess(script, options, [&](Game& game) {
+      FollowPlayer player(game, script, near);
+      // Written however the round ends, for the table's sake.
+      const auto save = [&] {
+        std::ofstream file(path);
+        for (const auto& [hint, verdict] : player.verdicts()) file << verdict << '\t' << hint << '\n';
+      };
+      try {
+        player.search();
+      } catch (...) {
+        save();
+        throw;
+      }
+      save();
+    });
+  });
+  std::ifstream file(path);
+  for (std::string line; std::getline(file, line);) {
+    const auto tab = line.find('\t');
+    if (tab == std::string::npos) continue;
+    auto& row = table[line.substr(tab + 1)];
+    row.resize(columns, "-");
+    row[column] = line.substr(0, tab);
+  }
+  fs::remove(path);
+  return held;
+}
+
+/// Follows the hand once for each side of its point and each pace, so that every hint meets every side, and prints
+/// one table. A copy off the point must do what one on it does: a hint that the copy on it did at the first try fails
+/// wherever it took more.
+bool followNear(const Script& script, const Options& options) {
+  const auto& sides = FollowPlayer::kSides;
+  const std::size_t columns = sides.size() * 2;
+  std::map<std::string, std::vector<std::string>> table;
+  bool allHeld = true;
+  for (std::size_t side = 0; side < sides.size(); ++side) {
+    for (const bool slow : {false, true}) {
+      fmt::print("follow near {} {} {}\n", *options.near, sides[side], slow ? "slowly" : "quickly");
+      const FollowPlayer::Near near{*options.near, static_cast<int>(side), slow};
+      allHeld &= followRound(script, options, near, side * 2 + (slow ? 1 : 0), columns, table);
+    }
+  }
+  // Each cell is the quick copy's verdict, then the slow one's.
+  static const std::map<std::string, char> kMarks{{"done", '+'}, {"missed", '~'}, {"not done", 'x'}, {"-", '-'}};
+  std::vector<std::string> failed;
+  fmt::print("follow near {} {}: + done, ~ done only when copied again, x not done, - not met; quick, slow\n",
+             *options.near, script.name);
+  fmt::print("{:<28}", "hint");
+  for (const std::string_view side : sides) fmt::print(" {:<6}", side);
+  fmt::print("\n");
+  for (const auto& [hint, row] : table) {
+    const bool doneOnIt = row[columns - 2] == "done" || row[columns - 1] == "done";
+    fmt::print("{:<28}", hint);
+    for (std::size_t side = 0; side < sides.size(); ++side) {
+      fmt::print(" {}{}    ", kMarks.at(row[side * 2]), kMarks.at(row[side * 2 + 1]));
+    }
+    fmt::print("\n");
+    if (std::ranges::any_of(row, [&](const std::string& verdict) {
+          return verdict == "not done" || (verdict == "missed" && doneOnIt);
+        })) {
+      failed.push_back(hint);
+    }
+  }
+  for (const std::string& hint : failed) fmt::print("follow near not done: {}\n", hint);
+  if (!failed.empty()) {
+    fmt::print(stderr, "{}: expected every hint copied {} units off its point to do what a copy on it does, but {} did not\n",
+               script.start.where, *options.near, failed.size());
+  }
+  return allHeld && failed.empty();
+}
+
 bool runFollowing(const Script& script, const Options& options) {
   unlockKeyOf(script);
+  if (options.near) return followNear(script, options);
   return hostInChildProcess(script, options, [&](Game& game) { FollowPlayer(game, script).search(); });
 }
 

@@ -174,6 +174,24 @@ TEST_F(DriverTest, FollowingTheHandDoesEachStepOrSaysWhichItDidNot) {
               HasSubstr("toy.play:1: expected every hint followed to do its step, but 11 of 11 did not"));
 }
 
+TEST_F(DriverTest, FollowingNearTheHandTriesEverySideAndPaceAndTablesWhatMissed) {
+  // The tool and its target are 100 wide: a copy 15 off still meets the target, one 120 off meets it only on its
+  // point.
+  const Outcome near = run("activity 1 1\ninclude steps/all.steps\n", {.follow = true, .near = 15.0f});
+  EXPECT_TRUE(near.held) << near.errors;
+  for (const char* round : {"right quickly", "above slowly", "left quickly", "below slowly", "on quickly"}) {
+    EXPECT_THAT(near.events, HasSubstr(fmt::format("follow near 15 {}\n", round)));
+  }
+  EXPECT_THAT(near.events, ContainsRegex("\nglide 100 100 500 500 +(\\+\\+ +){5}\n"));
+
+  const Outcome far = run("activity 1 1\ninclude steps/all.steps\n", {.follow = true, .near = 120.0f});
+  EXPECT_FALSE(far.held);
+  EXPECT_THAT(far.events, ContainsRegex("\nglide 100 100 500 500 +xx +[x~]{2} +xx +xx +\\+\\+ +\n"));
+  EXPECT_THAT(far.events, HasSubstr("follow near not done: glide 100 100 500 500\n"));
+  EXPECT_THAT(far.errors, HasSubstr("toy.play:1: expected every hint copied 120 units off its point to do what a copy "
+                                    "on it does, but 1 did not"));
+}
+
 TEST_F(DriverTest, FilmsAndTimesARunEvenIfItFails) {
   const std::string stale = folder.write("sheet-3.png", "");
   folder.write("sheet-1.png", "");
