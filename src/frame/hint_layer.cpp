@@ -102,8 +102,8 @@ void Hand_Indication::HideRound1(int index) {
 }
 
 void Hand_Indication::Arrow1Indi(Point at, float delay, float scale, int times) {
-  // A child may pick the same tool any number of times. Jumps left running add their heights, and the arrow would
-  // fly off the point it marks.
+  // A child may pick the same tool any number of times, and each pick asks for the arrow again. A jump left running
+  // never ends, so every ask would leave one more behind.
   Arrow1->stopActions();
   jump(Arrow1, at, delay, scale, times, 0.4f);
 }
@@ -114,6 +114,7 @@ void Hand_Indication::HideArrow1() {
 }
 
 void Hand_Indication::Arrow2Indi(int index, Point at, float delay, float scale, int times) {
+  // Asked again for the same step, as `Arrow1Indi` is: the earlier jump would never end.
   Arrow2[index]->stopActions();
   Arrow2[index]->setOpacity(255);
   jump(Arrow2[index], at, delay, scale, times, 0.7f);

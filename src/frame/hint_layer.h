@@ -21,7 +21,8 @@ class HintHand : public Sprite {
 };
 
 /// Shows the child what to do next, and praises what was done. A hint runs by itself until it is hidden.
-/// Only `Blink` stops the hand's earlier hint; before the others, call `HideHand`.
+/// `Blink` stops whatever the hand ran before, and `OneWayMove` stops it when asked for the same glide again; before
+/// any other hint of the hand, call `HideHand`. Each arrow stops its own earlier jump before it jumps again.
 class Hand_Indication : public Layer {
  public:
   Hand_Indication();

@@ -5,10 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <algorithm>
 #include <fstream>
 #include <map>
 #include <vector>
@@ -169,7 +169,8 @@ bool followNear(const Script& script, const Options& options) {
   }
   for (const std::string& hint : failed) fmt::print("follow near not done: {}\n", hint);
   if (!failed.empty()) {
-    fmt::print(stderr, "{}: expected every hint copied {} units off its point to do what a copy on it does, but {} did not\n",
+    fmt::print(stderr,
+               "{}: expected every hint copied {} units off its point to do what a copy on it does, but {} did not\n",
                script.start.where, *options.near, failed.size());
   }
   return allHeld && failed.empty();
