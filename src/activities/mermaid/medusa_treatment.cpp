@@ -12,8 +12,9 @@ constexpr Numbered<Point, 2> kCuts{{{249, 424}, {398, 649}}};
 constexpr Numbered<float, 8> kTrayY{{158, 128, 128, 128, 158, 138, 138, 138}};
 
 constexpr Rect kUpperArm{285, 539, 3, 3};
-/// The cuff is drawn 80 right of and 88 above the finger, so the hand shows the finger where that puts it on her arm.
-constexpr Point kCuffHold{232, 478};
+/// The cuff's clasp, 80 right of and 88 above the finger, meets her upper arm with the finger anywhere in x 177..236,
+/// y 423..482. The hand ends in the middle, so that a finger a little off its point closes the cuff too.
+constexpr Point kCuffHold{206, 452};
 constexpr Rect kSoreElbow{495, 486, 3, 3};
 constexpr Rect kMouth{360, 712, 3, 3};
 constexpr Point kHintAtTray{449, 96};
