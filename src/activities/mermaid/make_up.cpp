@@ -67,16 +67,12 @@ constexpr Numbered<Application, 5> kApplications{{
     {"earering%d", {374, 494}, {374, 494}, {377, 507}, 0.6f, 3.2f, 2, 2},
 }};
 
-/// The slots that she starts in hold her bare face. The item of the same number lays its finish over that.
-struct BareLook {
+/// She comes in wearing one item of each of these.
+struct StartingLook {
   Category category;
   int number;
-  const char* finish;
 };
-constexpr BareLook kBareLooks[] = {{Eyes, 10, "eye_ball10_finish"},
-                                   {Brows, 1, "eyebrow1_finish"},
-                                   {Blush, 1, "blush1_finish"},
-                                   {Earrings, 1, "earering1_finish"}};
+constexpr StartingLook kStartingLooks[] = {{Eyes, 10}, {Brows, 1}, {Blush, 1}, {Earrings, 1}};
 
 constexpr const char* kNormalLips = "normal_lips%d";
 constexpr const char* kSadLips = "sad_lips%d";
@@ -150,7 +146,7 @@ void MakeUp::buildFace() {
   wear(kNormalLips, 2);
   wear(kSadLips, 0);
   wear(kApplications[Lips].slots, 0);
-  for (const BareLook& bare : kBareLooks) wear(kApplications[bare.category].slots, bare.number);
+  for (const StartingLook& look : kStartingLooks) wear(kApplications[look.category].slots, look.number);
   Face->showSlots({"blink_1", "blink_2", "blink_3"});
 }
 
@@ -399,12 +395,7 @@ void MakeUp::changeLook(Category category, int number) {
 }
 
 Action MakeUp::putOn(Category category, int number) {
-  return [this, category, number] {
-    wear(kApplications[category].slots, number);
-    for (const BareLook& bare : kBareLooks) {
-      if (bare.category == category) Face->setSlotAlpha(bare.finish, bare.number == number ? 1 : 0);
-    }
-  };
+  return [this, category, number] { wear(kApplications[category].slots, number); };
 }
 
 void MakeUp::holdControls(Category category) {

@@ -12,8 +12,9 @@ constexpr Numbered<Point, 2> kCuts{{{249, 424}, {398, 649}}};
 constexpr Numbered<float, 8> kTrayY{{158, 128, 128, 128, 158, 138, 138, 138}};
 
 constexpr Rect kUpperArm{285, 539, 3, 3};
-/// The cuff is drawn 80 right of and 88 above the finger, so the hand shows the finger where that puts it on her arm.
-constexpr Point kCuffHold{232, 478};
+/// The cuff's clasp, 80 right of and 88 above the finger, meets her upper arm with the finger anywhere in x 177..236,
+/// y 423..482. The hand ends in the middle, so that a finger a little off its point closes the cuff too.
+constexpr Point kCuffHold{206, 452};
 constexpr Rect kSoreElbow{495, 486, 3, 3};
 constexpr Rect kMouth{360, 712, 3, 3};
 constexpr Point kHintAtTray{449, 96};
@@ -21,6 +22,7 @@ constexpr Point kHintAtElbow{516, 484};
 constexpr Point kHintAtMouth{387, 709};
 constexpr Point kNozzle{0, 63};
 constexpr Point kMistParked{-200, 100};
+constexpr float kHandTilt = -50;
 
 constexpr int kSprayedAwake = 5;
 constexpr int kHealthyPressure = 105;
@@ -61,6 +63,7 @@ medusaTreatment::medusaTreatment() : Treatment("MedusaTreatmentView") {
   buildTools();
   addBook("medusaTreatment_Book.png");
   toolCome(kSpray);
+  Hint_Hand = add<HintHand>();
 }
 
 void medusaTreatment::buildGirl() {
@@ -170,6 +173,18 @@ bool medusaTreatment::wasLastOf(int targets) {
   Pull_Count = (Pull_Count + 1) % targets;
   return Pull_Count == 0;
 }
+
+void medusaTreatment::OneWayMove_New(Point from, Point to) {
+  Hint_Hand->HideHand_New();
+  Hint_Hand->OneWayMove_New(from, to, kHandTilt);
+}
+
+void medusaTreatment::TapEffect_New(Point at) {
+  Hint_Hand->HideHand_New();
+  Hint_Hand->TapEffect_New(at, 0, 1, kForever, kHandTilt);
+}
+
+void medusaTreatment::HideHand_New() { Hint_Hand->HideHand_New(); }
 
 // Waking and examining her.
 
