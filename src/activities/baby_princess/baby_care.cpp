@@ -283,7 +283,9 @@ void BabyCare::HandOneWay(Step hinted) {
     case Step::PickTube: return HandOneWay({50, {586, 355}, {667, 326}});
     case Step::PickHand: return HandOneWay({50, {692, 360}, {415, 428}});
     case Step::LayTowel: return pointAt(0, {677, 126});
-    case Step::FoldRight: return pointAt(50, {526, 365});
+    // The right fold answers from x 498: the hand points 16 units inside it, so that a finger landing a little left
+    // of the fingertip still folds the towel.
+    case Step::FoldRight: return pointAt(50, {539, 365});
     case Step::FoldLeft: return pointAt(50, {190, 358});
     default: return;
   }
