@@ -132,8 +132,8 @@ bool followRound(const Script& script, const Options& options, const FollowPlaye
 }
 
 /// Follows the hand once for each side of its point and each pace, so that every hint meets every side, and prints
-/// one table. A copy off the point must do what one on it does: a hint that the copy on it did at the first try fails
-/// wherever it took more.
+/// one table. A copy off the point must do what one on it does at that pace: a hint that the copy on it did at the
+/// first try fails wherever it took more.
 bool followNear(const Script& script, const Options& options) {
   const auto& sides = FollowPlayer::kSides;
   const std::size_t columns = sides.size() * 2;
@@ -155,17 +155,19 @@ bool followNear(const Script& script, const Options& options) {
   for (const std::string_view side : sides) fmt::print(" {:<6}", side);
   fmt::print("\n");
   for (const auto& [hint, row] : table) {
-    const bool doneOnIt = row[columns - 2] == "done" || row[columns - 1] == "done";
     fmt::print("{:<28}", hint);
     for (std::size_t side = 0; side < sides.size(); ++side) {
       fmt::print(" {}{}    ", kMarks.at(row[side * 2]), kMarks.at(row[side * 2 + 1]));
     }
     fmt::print("\n");
-    if (std::ranges::any_of(row, [&](const std::string& verdict) {
-          return verdict == "not done" || (verdict == "missed" && doneOnIt);
-        })) {
-      failed.push_back(hint);
+    // Each copy is held to the copy on the point at the same pace: a step that wants more strokes than one quick
+    // slide gives is done only when copied again, wherever the finger ends.
+    bool fails = false;
+    for (std::size_t column = 0; column < columns; ++column) {
+      const std::string& onIt = row[columns - 2 + column % 2];
+      fails |= row[column] == "not done" || (row[column] == "missed" && onIt == "done");
     }
+    if (fails) failed.push_back(hint);
   }
   for (const std::string& hint : failed) fmt::print("follow near not done: {}\n", hint);
   if (!failed.empty()) {
