@@ -46,6 +46,7 @@ constexpr Form kForms[] = {
     {Verb::Count, "count", "KIND [TEXT] N"},
     {Verb::Shown, "shown", "IMAGE"},
     {Verb::Hidden, "hidden", "IMAGE"},
+    {Verb::Size, "size", "IMAGE W H"},
     {Verb::Shot, "shot", "FILE"},
     {Verb::Nodes, "nodes", ""},
     {Verb::Mark, "mark", ""},
@@ -108,7 +109,7 @@ class ArgumentReader {
       (parameter == "RX" ? command_.reach.x : command_.reach.y) = number(word(), 0.f, kFarthest);
     } else if (parameter == "C" || parameter == "A") {
       command_.numbers.push_back(number(word(), 1, MaxLevel));
-    } else if (parameter == "N") {
+    } else if (parameter == "N" || parameter == "W" || parameter == "H") {
       command_.numbers.push_back(number(word(), 0, std::numeric_limits<int>::max()));
     } else if (parameter == "VALUE") {
       command_.numbers.push_back(storedValue(word()));

@@ -138,6 +138,7 @@ void FollowPlayer::perform(const Command& command) {
     case Verb::Count:
     case Verb::Shown:
     case Verb::Hidden:
+    case Verb::Size:
     case Verb::Mark:
     case Verb::Steady:
     case Verb::Shot:

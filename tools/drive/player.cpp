@@ -127,6 +127,14 @@ void Player::judge(const Command& command) {
       fail("expected {} of {}, but counted {}", command.numbers.front(), event,
            game_.count(command.kind, command.text));
     case Verb::Shown: locate({.image = command.text}); return;
+    case Verb::Size: {
+      const std::optional<Size> size = sight::sizeOf(command.text);
+      if (!size) fail("expected {} on screen, but it is not shown", command.text);
+      const Size wanted{static_cast<float>(command.numbers[0]), static_cast<float>(command.numbers[1])};
+      if (std::abs(size->width - wanted.width) <= 1 && std::abs(size->height - wanted.height) <= 1) return;
+      fail("expected {} to be {:.0f} x {:.0f}, but it is {:.0f} x {:.0f}", command.text, wanted.width, wanted.height,
+           size->width, size->height);
+    }
     case Verb::Hidden:
       if (const auto at = sight::find(command.text)) {
         fail("expected {} hidden, but it is shown at {:.0f} {:.0f}", command.text, at->x, at->y);

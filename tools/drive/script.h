@@ -16,7 +16,7 @@ enum class Verb {
   Seed, Preset, Answer,
   Launch, Story, Map, Hub, Activity,
   Wait, Down, Up, Move, Rub, Tap, Drag, Back, RewardLoaded, RewardFailed, RewardEarned, Monkey,
-  Expect, ExpectLoops, Never, Count, Shown, Hidden, Shot, Nodes, Mark, Steady,
+  Expect, ExpectLoops, Never, Count, Shown, Hidden, Size, Shot, Nodes, Mark, Steady,
   Include, Repeat, IfShown, IfHidden, End,
 };
 // clang-format on

@@ -60,6 +60,14 @@ std::optional<Point> find(const std::string& image) {
   return topmost;
 }
 
+std::optional<Size> sizeOf(const std::string& image) {
+  std::optional<Size> topmost;
+  for (const Placed& placed : everything()) {
+    if (placed.node->content() == image && canBeSeen(placed)) topmost = Size{boxOf(placed).width, boxOf(placed).height};
+  }
+  return topmost;
+}
+
 bool canSee(const Node* node) {
   return std::ranges::any_of(everything(),
                              [node](const Placed& placed) { return placed.node == node && canBeSeen(placed); });

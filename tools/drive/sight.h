@@ -15,6 +15,8 @@ namespace fw::drive::sight {
 
 /// The centre of the topmost node shown with that image; of its part on screen, if the centre itself lies outside.
 std::optional<Point> find(const std::string& image);
+/// The size on screen of that topmost node.
+std::optional<Size> sizeOf(const std::string& image);
 /// The node is in the running scene and can be seen: visible, not transparent, not scaled to nothing, on screen.
 bool canSee(const Node* node);
 /// What a child sees, as a sorted list of the images shown and how strongly, less the pointers and arrows.

@@ -644,7 +644,8 @@ bool CaveGate_View::advanceGuide() {
 
 void CaveGate_View::finishMaze() {
   step = Step::Watch;
-  releaseArrows();
+  // The cat stops, but the arrow under the finger stays pressed in until the maze has closed over it.
+  unschedule(&CaveGate_View::Btn_Manage);
   guideArrow->setVisible(false);
   physicsCat->run(moveTo(0.5f, {383, 910}));
   Sprite* key = physicsBox[2];

@@ -239,7 +239,6 @@ Action Princess_ready::putBack(Tool tool) {
 void Princess_ready::returnHome(Tool tool) {
   loopSound.stop();
   hideAll({hairParticle, sprayParticle});
-  inHandTool[tool]->stopActions();
   inHandTool[tool]->run(flyBack(trayPoint(tool)), sound("ToolsBack.mp3"), putBack(tool));
 }
 
@@ -295,6 +294,8 @@ void Princess_ready::touchMoved() {
 void Princess_ready::touchEnded() {
   const Tool tool = std::exchange(held, None);
   if (tool == None) return;
+  // Let go, the scissors stop snipping and the spray stops spraying. The perfume's bulb goes on pumping as it flies.
+  if (tool == Scissors || tool == Spray) inHandTool[tool]->stopActions();
   returnHome(tool);
   after(0.5f, [this, tool] {
     // The plucker and the bandage can be snatched once more after their last target, so their turn may be over.

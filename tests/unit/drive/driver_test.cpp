@@ -66,6 +66,7 @@ TEST_F(DriverTest, PlaysAScriptThatHolds) {
     expect loops 1 within 0
     rub 300 300 40 20 1
     nodes
+    size tool.png 100 100
     shot )" + folder / "shot.png" +
                               R"(
     up
@@ -105,6 +106,9 @@ TEST_F(DriverTest, FailsAtTheLineThatIsFalseOrUnreadable) {
       {"activity 1 1\ndown 100 100\nexpect loops 0", "toy.play:3: expected 0 looping sounds, but heard 1"},
       {"activity 1 1\nshown clear.png", "toy.play:2: expected clear.png on screen"},
       {"activity 1 1\nhidden tool.png", "toy.play:2: expected tool.png hidden"},
+      {"activity 1 1\nsize tool.png 90 100", "toy.play:2: expected tool.png to be 90 x 100, but it is 100 x 100"},
+      {"activity 1 1\nsize clear.png 1 1", "toy.play:2: expected clear.png on screen"},
+      {"activity 1 1\nsize tool.png 90", "toy.play:2: expected `size IMAGE W H`"},
       {"activity 1 5\nmark\nwait 30\nsteady", "toy.play:4: expected no growth"},
       {"activity 1 2\ntap 100 100\nwait 1\ninclude steps/all.steps", "drop.steps:1: expected tool.png on screen"},
       {"activity 1 4\ntap 1 1", "toy.play:1: the game died"},
