@@ -317,8 +317,9 @@ void deerView::offerTweezers() {
              .pieces = {{lowerJaw}},
              .tip = {52, 30},
              .hintFrom = {215, 63},
-             // The jaws close right of the finger: the hand ends where they reach the stone on her shoulder.
-             .hintTo = {241, 271},
+             // The jaws close right of and above the finger: the hand ends where they close on the stone on her
+             // shoulder, wherever a fingertip lands around it.
+             .hintTo = {228, 271},
              .hintReturns = false,
              .onMove = [this] {
                for (int k = 1; k <= 4; ++k) {
@@ -480,8 +481,9 @@ void deerView::offerFeedingSpoon() {
              .loose = true,
              .tip = kSpoonTip,
              .hintFrom = {211, 236},
-             // The spoonful is below and left of the finger: the hand ends where it reaches her lips.
-             .hintTo = {246, 556},
+             // The spoonful is below and left of the finger: the hand ends where it reaches her lips, wherever a
+             // fingertip lands around it.
+             .hintTo = {246, 569},
              .onPick = [this] { deer->play("happy"); },
              .onMove = [this] { feed(); },
              .onMiss = [this] { syrupSpoon->run(moveTo(0.5f, kFeedingSpoonHome + kSpoonful), hide()); }});
@@ -509,7 +511,9 @@ void deerView::offerCutter() {
              .image = "Iron_Scissor_use_02_deer.png",
              .tip = {73, 36},
              .hintFrom = {516, 63},
-             .hintTo = {485, 277},
+             // The jaws reach out right of the finger: the hand ends where they meet the cage, wherever a fingertip
+             // lands around it.
+             .hintTo = {473, 277},
              .onMove = [this] { cutCage(); }});
 }
 
