@@ -31,7 +31,6 @@ constexpr float kBowlSlide = 300;
 constexpr int kSyrupIcon = 7;
 constexpr int kCutterIcon = 8;
 constexpr float kHopSeconds = 0.2f;
-constexpr float kHandTilt = -50;
 /// A tool that missed is back in the tray after this long.
 constexpr float kFlightSeconds = 0.5f;
 
@@ -70,6 +69,7 @@ deerView::deerView() : Treatment("DeerView") {
   addBook("Deer_Book.png");
   toolCome(kRescueTools);
   hintHand = add<HintHand>();
+  pointWith(hintHand);
 }
 
 void deerView::buildDeer() {
@@ -202,19 +202,6 @@ void deerView::offerTool(Tool tool) {
   hint_ = {tool.hintFrom, tool.hintTo, std::exchange(tool.hintReturns, false)};
   offer(std::move(tool));
 }
-
-// Her own hand, drawn under the bowl, the spoon and the panel.
-void deerView::OneWayMove_New(Point from, Point to) {
-  hintHand->HideHand_New();
-  hintHand->OneWayMove_New(from, to, kHandTilt);
-}
-
-void deerView::TapEffect_New(Point at) {
-  hintHand->HideHand_New();
-  hintHand->TapEffect_New(at, 0, 1, kForever, kHandTilt);
-}
-
-void deerView::HideHand_New() { hintHand->HideHand_New(); }
 
 // Freeing her.
 

@@ -29,12 +29,8 @@ class deerView : public Treatment {
   /// Counts one target of a step that has several, and tells whether it was the last.
   bool wasLastOf(int targets);
 
-  // Her own pointing hand, drawn under the bowl, the spoon and the reward panel. The arrows are the hint layer's.
   /// `offer`, with the way shown by her hand rather than the hint layer's.
   void offerTool(Tool tool);
-  void OneWayMove_New(Point from, Point to) override;
-  void TapEffect_New(Point at) override;
-  void HideHand_New() override;
 
   // Freeing her.
   void offerSaw();
@@ -101,6 +97,7 @@ class deerView : public Treatment {
   Sprite* waterSurface;
   Sprite* popupSyrup;
   Sprite* stirringSpoon;
+  /// Her own pointing hand, drawn under the bowl, the spoon and the reward panel. The arrows are the hint layer's.
   HintHand* hintHand;
 };
 

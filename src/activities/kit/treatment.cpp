@@ -132,16 +132,18 @@ void Treatment::sendBack() {
 // Hints and praise.
 
 void Treatment::OneWayMove_New(Point from, Point to) {
-  hints->HideHand();
+  HideHand_New();
+  if (ownHand_) return ownHand_->OneWayMove_New(from, to, kHandTilt);
   hints->OneWayMove(from, to, 0, kHandTilt);
 }
 
 void Treatment::TapEffect_New(Point at) {
-  hints->HideHand();
+  HideHand_New();
+  if (ownHand_) return ownHand_->TapEffect_New(at, 0, 1, kForever, kHandTilt);
   hints->TapEffect(at, 0, kHandTilt);
 }
 
-void Treatment::HideHand_New() { hints->HideHand(); }
+void Treatment::HideHand_New() { ownHand_ ? ownHand_->HideHand_New() : hints->HideHand(); }
 
 void Treatment::markWithArrows(std::span<const Point> targets) {
   int arrow = 0;

@@ -69,10 +69,12 @@ class Treatment : public Activity {
   /// The splinter's opacity becomes `kDone`; `onLoose` runs as the jaws close.
   void pluck(Sprite* splinter, Sprite* lowerJaw, Action onLoose);
 
-  /// The hint hand; a scene with a hand of its own points with that instead.
-  virtual void OneWayMove_New(Point from, Point to);
-  virtual void TapEffect_New(Point at);
-  virtual void HideHand_New();
+  /// The hint hand: the hint layer's, or from `pointWith` on the scene's own. Each hint hides the one before.
+  void OneWayMove_New(Point from, Point to);
+  void TapEffect_New(Point at);
+  void HideHand_New();
+  /// A scene that has a hand of its own, drawn among its things, points with that from now on.
+  void pointWith(HintHand* hand) { ownHand_ = hand; }
   /// Arrows 1, 2, ... jump at the targets.
   void markWithArrows(std::span<const Point> targets);
   /// The hand goes, and the finger gets a click and a sparkle.
@@ -104,6 +106,7 @@ class Treatment : public Activity {
   Point home_;
   std::function<void()> onTap_;
   ToolState state_ = ToolState::Waiting;
+  HintHand* ownHand_ = nullptr;
 };
 
 }  // namespace fw

@@ -22,7 +22,6 @@ constexpr Point kHintAtElbow{516, 484};
 constexpr Point kHintAtMouth{387, 709};
 constexpr Point kNozzle{0, 63};
 constexpr Point kMistParked{-200, 100};
-constexpr float kHandTilt = -50;
 
 constexpr int kSprayedAwake = 5;
 constexpr int kHealthyPressure = 105;
@@ -64,6 +63,7 @@ medusaTreatment::medusaTreatment() : Treatment("MedusaTreatmentView") {
   addBook("medusaTreatment_Book.png");
   toolCome(kSpray);
   Hint_Hand = add<HintHand>();
+  pointWith(Hint_Hand);
 }
 
 void medusaTreatment::buildGirl() {
@@ -173,18 +173,6 @@ bool medusaTreatment::wasLastOf(int targets) {
   Pull_Count = (Pull_Count + 1) % targets;
   return Pull_Count == 0;
 }
-
-void medusaTreatment::OneWayMove_New(Point from, Point to) {
-  Hint_Hand->HideHand_New();
-  Hint_Hand->OneWayMove_New(from, to, kHandTilt);
-}
-
-void medusaTreatment::TapEffect_New(Point at) {
-  Hint_Hand->HideHand_New();
-  Hint_Hand->TapEffect_New(at, 0, 1, kForever, kHandTilt);
-}
-
-void medusaTreatment::HideHand_New() { Hint_Hand->HideHand_New(); }
 
 // Waking and examining her.
 

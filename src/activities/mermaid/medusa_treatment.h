@@ -34,11 +34,6 @@ class medusaTreatment : public Treatment {
   /// Counts one target of a step that has several, and tells whether it was the last.
   bool wasLastOf(int targets);
 
-  // Her own pointing hand, drawn among her things, under the reward panel. The arrows are the hint layer's.
-  void OneWayMove_New(Point from, Point to) override;
-  void TapEffect_New(Point at) override;
-  void HideHand_New() override;
-
   // Waking and examining her.
   void offerSpray();
   void sprayFace();
@@ -99,6 +94,7 @@ class medusaTreatment : public Treatment {
   ProgressTimer* Juice_Level;
   /// Unseen over her face, its opacity counts the spraying. Later it is the marker for the x-ray.
   Sprite* Drop_Zone;
+  /// Her own pointing hand, drawn among her things, under the reward panel. The arrows are the hint layer's.
   HintHand* Hint_Hand;
 };
 
