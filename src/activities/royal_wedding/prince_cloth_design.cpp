@@ -255,7 +255,6 @@ void Prince_Cloth_Design::buildWorktable() {
   Zoom_Layer = add<Layer>().scale(0);
   for (int k = 1; k <= 3; ++k) Zoom_Bg[k] = Zoom_Layer->add<Sprite>(numbered("zoom_bgpcdd_%d.png", k)).at(kCentre);
   Zoom_Bg[3]->setVisible(false);
-  machineBed = add<Sprite>("sewing_machine_bedpcdd.png").at(kMachinePlace + kUp);
 
   const auto addPair = [this](const char* images, Point side) {
     Numbered<Sprite*, 2> pair;
@@ -654,7 +653,7 @@ void Prince_Cloth_Design::pantPressed() {
 void Prince_Cloth_Design::lowerMachine() {
   // The first time, a quick tap counts as letting go, and the tray opens again until the sewing starts.
   if (secondUse) Touch_Step = Step::Watch;
-  for (Sprite* part : {Sew_Machine, machineBed}) part->run(moveTo(0.5f, kMachinePlace));
+  Sew_Machine->run(moveTo(0.5f, kMachinePlace));
   blinkAt(kMachineHint, 0.5f);
   scheduleOnce(&Prince_Cloth_Design::machineArrived, 0.6f);
 }
@@ -665,7 +664,7 @@ void Prince_Cloth_Design::machineArrived() {
 }
 
 void Prince_Cloth_Design::raiseMachine(float delay) {
-  runAll({Sew_Machine, machineBed}, delay, moveBy(1, kUp));
+  Sew_Machine->after(delay, moveBy(1, kUp));
   after(delay + 1, showThumb());
 }
 
