@@ -23,10 +23,18 @@ constexpr Point kDown{0, -1000};
 /// From the finger to each tool's working end.
 constexpr Numbered<Point, 8> kTipOffset{{{}, {}, {-190, -75}, {}, {}, {50, 50}, {50, 50}, {}}};
 constexpr Point kNozzle{-100, -30};
+constexpr Numbered<Point, 5> kButtons{{{408, 752.7}, {414, 709.4}, {417.6, 664.3}, {417.6, 616.6}, {420, 567}}};
 /// Where each tool's hint leads. The iron's hand ends where a child who only scrubs there presses the shirt: over a
-/// checkpoint, which the tip covers however the finger scrubs about the end.
-constexpr Numbered<Point, 8> kHintEnd{
-    {{270, 827.5}, {231.6, 274}, {402, 654.4}, {397.2, 615}, {432, 73}, {456, 752.7}, {397.2, 650.8}, {445.2, 402}}};
+/// checkpoint, which the tip covers however the finger scrubs about the end. The needle's ends with its point on the
+/// top button, so that a finger a little off the hand still sews it.
+constexpr Numbered<Point, 8> kHintEnd{{{270, 827.5},
+                                       {231.6, 274},
+                                       {402, 654.4},
+                                       {397.2, 615},
+                                       {432, 73},
+                                       kButtons[1] - kTipOffset[6],
+                                       {397.2, 650.8},
+                                       {445.2, 402}}};
 /// The iron on the trousers.
 constexpr Point kPantHint{397.2, 650.8};
 constexpr float kHandTurn = -90;
@@ -34,7 +42,6 @@ constexpr Point kShirtArrow{380.4, 824.8};
 constexpr Point kPantArrow{401.4, 796};
 
 constexpr Numbered<Point, 5> kNotes{{{642.6, 450.5}, {646.1, 495.4}, {642.6, 448.7}, {646.1, 495.4}, {642.6, 448.7}}};
-constexpr Numbered<Point, 5> kButtons{{{408, 752.7}, {414, 709.4}, {417.6, 664.3}, {417.6, 616.6}, {420, 567}}};
 constexpr Numbered<Point, 10> kShirtSpots{{{134.4, 421},
                                            {164.4, 579.6},
                                            {295.2, 712.1},
@@ -248,7 +255,6 @@ void Prince_Cloth_Design::buildWorktable() {
   Zoom_Layer = add<Layer>().scale(0);
   for (int k = 1; k <= 3; ++k) Zoom_Bg[k] = Zoom_Layer->add<Sprite>(numbered("zoom_bgpcdd_%d.png", k)).at(kCentre);
   Zoom_Bg[3]->setVisible(false);
-  machineBed = add<Sprite>("sewing_machine_bedpcdd.png").at(kMachinePlace + kUp);
 
   const auto addPair = [this](const char* images, Point side) {
     Numbered<Sprite*, 2> pair;
@@ -647,7 +653,7 @@ void Prince_Cloth_Design::pantPressed() {
 void Prince_Cloth_Design::lowerMachine() {
   // The first time, a quick tap counts as letting go, and the tray opens again until the sewing starts.
   if (secondUse) Touch_Step = Step::Watch;
-  for (Sprite* part : {Sew_Machine, machineBed}) part->run(moveTo(0.5f, kMachinePlace));
+  Sew_Machine->run(moveTo(0.5f, kMachinePlace));
   blinkAt(kMachineHint, 0.5f);
   scheduleOnce(&Prince_Cloth_Design::machineArrived, 0.6f);
 }
@@ -658,7 +664,7 @@ void Prince_Cloth_Design::machineArrived() {
 }
 
 void Prince_Cloth_Design::raiseMachine(float delay) {
-  runAll({Sew_Machine, machineBed}, delay, moveBy(1, kUp));
+  Sew_Machine->after(delay, moveBy(1, kUp));
   after(delay + 1, showThumb());
 }
 

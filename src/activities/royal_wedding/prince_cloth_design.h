@@ -140,9 +140,8 @@ class Prince_Cloth_Design : public Activity {
   Numbered<Sprite*, 8> Thumb;
   Numbered<Sprite*, 8> Tool_Use;
   Sprite* Gun_Spray;
+  /// Drawn over the cloth, which passes under its arm.
   Sprite* Sew_Machine;
-  /// Apart from the machine, so that the cloth can pass between the two.
-  Sprite* machineBed;
   Particles* Spray_Red;
   Particles* Spray_Blue;
   Particles* Iron_Smoke;

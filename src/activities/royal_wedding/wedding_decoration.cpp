@@ -79,7 +79,8 @@ Wedding_Decoration::Wedding_Decoration()
     : StepLockActivity(
           {.screen = "WeddingDecorationView",
            .hints = {{{165, 50}, {389, 842}},
-                     {{395, 50}, {196, 210}},
+                     // The broom's hand ends with the broom's head on the puddle.
+                     {{395, 50}, kSpots[2] - kBroomHead},
                      {{615, 50}, {94, 640}},
                      {{165, 50}, {690, 490}},
                      {{165, 50}, {384, 450}},
