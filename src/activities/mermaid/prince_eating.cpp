@@ -102,8 +102,12 @@ Prince_Eating::Prince_Eating()
            .hints = {{{161, 455}, {498, 409}},
                      {{305, 439}, {498, 409}},
                      {{710, 367}, {498, 409}},
-                     {{715, 336}, {498, 409}},
-                     {{498, 409}, {568, 643}},
+                     // The spoon stirs with its bowl 50 below the finger: the hand ends where that puts it in the
+                     // middle of the cereal, so that a scrub around the end, wherever the fingertip lands, stirs.
+                     {{715, 336}, {475, 500}},
+                     // The spoonful rides 50 left of the finger: the hand ends far enough right of the mouth that
+                     // a fingertip a little left of its end still brings the spoon to the lips.
+                     {{498, 409}, {572, 646}},
                      {{192, 427}, {530, 397}},
                      {{354, 407}, {530, 397}},
                      {{711, 460}, {530, 397}},
