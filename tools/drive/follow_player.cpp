@@ -200,9 +200,9 @@ void FollowPlayer::copy(const Told& hand, std::span<const Command> gesture, int 
   if (near_) {
     static constexpr std::array<Point, 5> kDirections{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {0, 0}}};
     slide = near_->slow ? kNearSlowSlide : kNearQuickSlide;
+    // The whole copy lands off the hand: the finger goes down beside the fingertip as well as ending beside it.
     const Point off = kDirections[near_->side] * near_->radius;
-    // A tap lands off its point as a whole; a slide only ends off it, since the tool was picked where it lay.
-    if (from == to) from = from + off;
+    from = from + off;
     to = to + off;
   }
   if (from == to && rubSeconds == 0) return hand_.tap(from);

@@ -27,7 +27,8 @@ int play(int argc, char** argv) {
   app.add_flag("--bench", options.bench, "Draw every frame and report times and memory");
   app.add_option("--rough", options.roughSeed, "Look for dead ends, from this seed")->type_name("N");
   app.add_flag("--follow", options.follow, "Play an activity as a child who only copies the pointing hand");
-  app.add_option("--near", options.near, "With --follow, end each copy this far from the hand's point, all round")
+  app.add_option("--near", options.near,
+                 "With --follow, land each copy this far off the hand, start and end alike, all round")
       ->type_name("R")
       ->check(CLI::Range(0.0f, 200.0f));
   CLI11_PARSE(app, argc, argv);

@@ -179,8 +179,8 @@ TEST_F(DriverTest, FollowingTheHandDoesEachStepOrSaysWhichItDidNot) {
 }
 
 TEST_F(DriverTest, FollowingNearTheHandTriesEverySideAndPaceAndTablesWhatMissed) {
-  // The tool and its target are 100 wide: a copy 15 off still meets the target, one 120 off meets it only on its
-  // point.
+  // The tool is 100 wide and its target 250: a copy 15 off picks the tool and meets the target. One 120 off would
+  // still meet the target, but its finger lands beside the tool and picks nothing, so it works only on the point.
   const Outcome near = run("activity 1 1\ninclude steps/all.steps\n", {.follow = true, .near = 15.0f});
   EXPECT_TRUE(near.held) << near.errors;
   for (const char* round : {"right quickly", "above slowly", "left quickly", "below slowly", "on quickly"}) {
@@ -190,7 +190,7 @@ TEST_F(DriverTest, FollowingNearTheHandTriesEverySideAndPaceAndTablesWhatMissed)
 
   const Outcome far = run("activity 1 1\ninclude steps/all.steps\n", {.follow = true, .near = 120.0f});
   EXPECT_FALSE(far.held);
-  EXPECT_THAT(far.events, ContainsRegex("\nglide 100 100 500 500 +xx +[x~]{2} +xx +xx +\\+\\+ +\n"));
+  EXPECT_THAT(far.events, ContainsRegex("\nglide 100 100 500 500 +(xx +){4}\\+\\+ +\n"));
   EXPECT_THAT(far.events, HasSubstr("follow near not done: glide 100 100 500 500\n"));
   EXPECT_THAT(far.errors, HasSubstr("toy.play:1: expected every hint copied 120 units off its point to do what a copy "
                                     "on it does, but 1 did not"));

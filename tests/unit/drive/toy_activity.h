@@ -80,7 +80,8 @@ class ToyActivity : public Scene {
 
   Flaw flaw_;
   std::pair<int, int> next_;
-  Node* target_ = add<Prop>("the target.png").at(500, 500);
+  // Wider than the tool, so that a drop forgives more than a pick does.
+  Node* target_ = add<Prop>("the target.png").at(500, 500).scale(2.5f);
   Node* tool_ = add<Prop>("tool.png").at(kTray);
   Node* book_ = add<Prop>("book.png").at(713, 970);
   Node* cancel_ = add<Prop>("cancel_butoon.png").at(600, 800).hidden();
