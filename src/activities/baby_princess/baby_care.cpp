@@ -278,7 +278,9 @@ void BabyCare::HandOneWay(Step hinted) {
     case Step::OpenHerbs: return pointAt(50, {350, 135});
     case Step::LightStove:
     case Step::PutStoveOut: return pointAt(50, {411, 440});
-    case Step::PickBowl: return HandOneWay({50, {407, 559}, {277, 475}});
+    // The pointer's tip rests on the bowl's rim, 16 units inside its top, so that a finger a little above it still
+    // takes the bowl.
+    case Step::PickBowl: return HandOneWay({50, {407, 556}, {277, 475}});
     case Step::TiePouch: return pointAt(50, {277, 490});
     case Step::PickTube: return HandOneWay({50, {586, 355}, {667, 326}});
     case Step::PickHand: return HandOneWay({50, {692, 360}, {415, 428}});

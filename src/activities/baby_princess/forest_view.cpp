@@ -181,10 +181,13 @@ void Zorerur_Forest_View::touchEnded() {
 
 void Zorerur_Forest_View::OneWayHand(int number) {
   switch (number) {
-    case kFirstStoneHint: glideHand({384, 71.21f}, {426, 417.35f}); break;
-    // The stone works where the finger is, and a finger at (465.6, 512.9) would rub beside the sword: the hand stops
-    // over it, close enough that a scrub about its fingertip polishes.
-    case kSecondStoneHint: glideHand(hintStart(stones_[2]), {435, 512.9f}); break;
+    // The first stone is still rising when its hand comes, so the hand starts where the stone will rest, as every hand
+    // from a thumbnail does. From the stone's right rim its palm would lie over the second stone, which cannot be taken
+    // yet. Both stones work where the finger is, over a strip down the sword that a finger meets within 84 of x 376.8:
+    // each hand ends 43 right of its middle, so that a scrub 25 either side of a finger 15 right of the end stays on
+    // it.
+    case kFirstStoneHint: glideHand(kStones[1].slot - Point{15, 30}, {420, 417.35f}); break;
+    case kSecondStoneHint: glideHand(hintStart(stones_[2]), {420, 512.9f}); break;
     case kDiamondHint: glideHand({243.6f, 90.14f}, {333.6f, 626.48f}); break;
     case kFlask: glideHand({135.6f, 709.41f}, kTools[kFlask].hintTo); break;
     default: glideHand(hintStart(tools[number]), kTools[number].hintTo);

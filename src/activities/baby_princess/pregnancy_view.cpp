@@ -119,8 +119,10 @@ void Pregnancy_View::touchEnded() {
   if (knobState_ == Knob::Grabbed) releaseKnob();
 }
 
+// Every hand starts on its own thumbnail, the probe's too: from the plate's right rim the hand's palm would lie over
+// the soap beside it, and a finger a little right of the fingertip would pick nothing.
 void Pregnancy_View::OneWayHand(int number) {
-  glideHand(number == kProbe ? Point{229.2f, 73} : hintStart(tools[number]), kTools[number].hintTo);
+  glideHand(hintStart(tools[number]), kTools[number].hintTo);
   if (number == kSoap) showArrow(1, {406.8f, 390.3f});
 }
 
