@@ -61,9 +61,9 @@ class Boat_View : public Activity {
   };
   static constexpr Hint kScoopHint{{271, 196}, {447, 477}};
   static constexpr Hint kPourHint{{446, 545}, {433, 674}};
-  /// It ends where the finger puts the hammer's face on the loose board, far enough from the edge for the whole hand
-  /// to show.
-  static constexpr Hint kHammerHint{{487, 195}, {728, 372}};
+  /// It starts on the hammer's head rather than on the broken oar above its slot, and ends where the finger puts the
+  /// hammer's face on the loose board, far enough from the edge for the whole hand to show.
+  static constexpr Hint kHammerHint{{479, 145}, {728, 372}};
   /// It ends where the finger puts the saw's teeth on the mark.
   static constexpr Hint kSawHint{{437, 221}, {540, 472}};
 

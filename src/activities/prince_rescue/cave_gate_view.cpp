@@ -337,7 +337,7 @@ void CaveGate_View::OneWayMove_New(const Hint& path, float delay) {
 }
 
 CaveGate_View::Hint CaveGate_View::hintToMarker(const Node* slot) const {
-  return {slot->position() - Point{0, 50}, ringMarker->position()};
+  return {slot->position() - kBelowSlot, ringMarker->position()};
 }
 
 // The two trays.
@@ -684,7 +684,7 @@ void CaveGate_View::lightCave() {
   hints->Appriciation();
   run(
       wait(2), [this] { caveSlot[kLiquid]->makeLive(); }, allow(Step::PickCaveTool));
-  OneWayMove_New({caveSlot[kLiquid]->position() + Point{30, -50}, kCaveTarget}, 1.9f);
+  OneWayMove_New({caveSlot[kLiquid]->position() + Point{30, 0} - kBelowSlot, kCaveTarget}, 1.9f);
 }
 
 void CaveGate_View::batsFlyIn() {

@@ -38,10 +38,13 @@ class CaveGate_View : public Activity {
     Point from;
     Point to;
   };
-  static constexpr Hint kSawHint{{180, 24}, {90, 465}};
+  /// The tray hands start this far below a slot's middle: on the ring, high enough that a finger a little below the
+  /// fingertip still lands in the slot while it is at its smallest.
+  static constexpr Point kBelowSlot{0, 45};
+  static constexpr Hint kSawHint{{180, 30}, {90, 465}};
   static constexpr Hint kBottleHint{{211, 585}, {384, 197}};
   static constexpr Hint kPotionHint{{677, 135}, {375, 594}};
-  static constexpr Hint kLightHint{{220, 24}, {427, 517}};
+  static constexpr Hint kLightHint{{220, 30}, {427, 517}};
   struct Felling;
 
   void buildGate();
