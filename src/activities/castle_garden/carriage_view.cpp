@@ -52,10 +52,13 @@ constexpr Point kSpongeGrip{0, 80};
 constexpr Point kHighGrip{0, 100};
 constexpr Point kHoseJet{-190, 234};
 
-// The ends of the hints.
-constexpr Point kFirstSlotHint{160, 24};
+// The ends of the hints. A slot reaches 61 above and below its middle, so the hands that start on one start 45 from
+// it: a finger that lands 15 beyond the fingertip still lands on the slot, even while its pulse has it at its smallest.
+constexpr float kOnSlot = 45;
+constexpr Point kBrushHint{180, kSlots[0].y + kTrayRise - kOnSlot};
+constexpr Point kFirstSlotHint{160, kSlots[0].y + kTrayRise - kOnSlot};
 /// The spares' tray has only two slots, and the first stands further right: the hand starts on it.
-constexpr Point kSparesSlotHint{260, 24};
+constexpr Point kSparesSlotHint{260, kSlots[0].y + kTrayRise - kOnSlot};
 constexpr Point kSpongeHint{80, 200};
 constexpr Point kCleaningHint{396, 690};
 constexpr Numbered<Point, 2> kLampHints{{{60, 515}, {699, 515}}};
@@ -66,7 +69,7 @@ constexpr const char* kPopupSound = "pop_up_open.mp3";
 constexpr const char* kStars = "All_tool_final_pa.plist";
 constexpr const char* kShine = "buttonShine.plist";
 
-Point above(const TraySlot* slot) { return slot->position() + Point{0, 50}; }
+Point above(const TraySlot* slot) { return slot->position() + Point{0, kOnSlot}; }
 
 void changeIcon(TraySlot* slot, const char* image, Point at) {
   slot->icon()->setImage(image);
@@ -241,7 +244,7 @@ void Carriage_View::ToolCome(TraySet set) {
 void Carriage_View::bringCleaning() {
   constexpr float kReady = 1.7f;
   slideTray(Tool_Slot, kTrayRise);
-  prepare({Tool_Slot[0], Brush_Use, {0, -80}, {180, 24}, kCleaningHint, &Carriage_View::brushDust}, kReady);
+  prepare({Tool_Slot[0], Brush_Use, {0, -80}, kBrushHint, kCleaningHint, &Carriage_View::brushDust}, kReady);
   after(kReady, [this] { offerTool(); });
 }
 

@@ -275,7 +275,9 @@ void Doctor_View::HandOneWay(Task hinted, float delay) {
     case Task::IceBag: return point(kUpwards, {436, 45}, {423, 819});
     case Task::OpenCabinet: return point(kDownwards, {428, 153}, {428, 153});
     case Task::Stir: return point(kDownwards, {620, 152}, {411, 173});
-    case Task::Cloth: return point(kUpwards, {351, 67}, {372, 841});
+    // Its fingertip starts on the cloth's left end, far enough inside the tray icon that a finger a little off it
+    // still takes the cloth.
+    case Task::Cloth: return point(kUpwards, {375, 63}, {372, 841});
     case Task::Injection:
     case Task::FinalCheck: return point(kUpwards, {407, 89}, {304.8, 540.8});
     case Task::Pour:

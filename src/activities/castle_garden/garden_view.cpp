@@ -24,6 +24,11 @@ constexpr Numbered<Point, 4> kPots{{{687, 520}, {88, 508}, {-853, 399}, {-776, 3
 constexpr Numbered<Point, 2> kPotsInCart{{{185, 371}, {225, 371}}};
 constexpr Numbered<Point, 2> kPotSpots{{{92, 452}, {703, 480}}};
 constexpr float kNewPotInCart = 0.6f;
+// The pointer that shows where the pots go is tilted, so that its tip stands 30 left of and 11 below its place. It
+// starts with its tip on the burnt pot's right-hand flower, and on the body of the tulip pot, the last in the cart:
+// from the empty corner above the flower, or the margin right of the rim, a finger 15 further out missed the pot.
+constexpr Point kBurntPotHint{165, 546};
+constexpr Point kNewPotHint{274, 375};
 constexpr Point kOverCart{213, 362};
 
 constexpr Numbered<Point, 2> kLogs{{{421, 268}, {415, 300}}};
@@ -296,7 +301,7 @@ void Garden_View::ToolCome(Group group) {
         Flower_Pot[pot]->setZ(Cart_Back->z() + 1);
         Flower_Pot[pot]->run(rollRight());
       }
-      return run(sound("woosh.mp3"), wait(1), goOn(Step::PickNewPot), HandOneWay({{299, 382}, {712, 528}, 70}));
+      return run(sound("woosh.mp3"), wait(1), goOn(Step::PickNewPot), HandOneWay({kNewPotHint, {712, 528}, 70}));
     case Group::SecondTools:
       moveTray(kSaw, rise());
       Tool_Icon[kSaw]->run(wait(1), fadeTo(0.1f, kLive), HandOneWay({{224, 153}, {349, 349}}));
@@ -429,7 +434,7 @@ void Garden_View::pickFirstTool() {
     pick(Tool_Icon[kCart], Step::Watch);
     stopWobble(Tool_Icon[kCart]);
     after(0.1f, bring(Group::CartForPots));
-    after(0.9f, HandOneWay({{169, 602}, {195, 444}, 70}));
+    after(0.9f, HandOneWay({kBurntPotHint, {195, 444}, 70}));
   }
 }
 
