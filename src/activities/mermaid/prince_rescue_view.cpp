@@ -45,6 +45,10 @@ constexpr Numbered<Point, 9> kHintEnds{{{398.4f, 322.7f},
                                         kHintAtMouth,
                                         kHintAtMouth}};
 
+/// The towel's hand points at its button from the right. Its fingertip starts just inside the button's rim, and not on
+/// the grass between it and the next button, so that a finger a little to either side of the fingertip takes the towel.
+constexpr Point kTowelHintStart{434, 73.92f};
+
 constexpr const char* kDirtSlot = "prince_durt";
 constexpr const char* kSitting = "1_normal_sitting";
 constexpr const char* kHappy = "4_happy";
@@ -149,7 +153,7 @@ void Prince_Rescue_View::OneWayHand(Tool tool) {
   hints->HideHand();
   hints->HideArrow2(1);
   if (tool != kFrogs) {
-    const Point from = tool == kTowel ? Point{456, 73.92f} : Thumb[tool]->position() + Point{-15, -30};
+    const Point from = tool == kTowel ? kTowelHintStart : Thumb[tool]->position() + Point{-15, -30};
     hints->OneWayMove(from, kHintEnds[tool], 0, -90);
   }
   after(0.01f, [this, tool] { markTargets(tool); });

@@ -14,6 +14,9 @@ constexpr Numbered<Point, 3> kSlots{{{175, -425}, {385, -425}, {585, -425}}};
 constexpr float kTrayRise = 500;
 /// Where a hint starts for the first slot of a set.
 constexpr Point kFirstSlotHint{150, 39};
+/// Where the spray's hand starts, from the middle of its slot: low on the plate, and far enough inside its lower edge
+/// that a finger a little below the fingertip still picks the spray.
+constexpr Point kSprayHint{-30, -45};
 /// A tool is held above the finger, so that the child can see it.
 constexpr Point kGrip{0, 80};
 constexpr Point kHoseJet{-188, 340};
@@ -227,7 +230,7 @@ void Horse_Accident::offerHorseTool(HorseTool tool) {
 
 void Horse_Accident::pointAtHorse(HorseTool tool, float delay) {
   if (tool == kTablet) hints->OneWayMove(kFirstSlotHint, ringMarker->position(), delay);
-  if (tool == kSpray) hints->OneWayMove(thumbSlot[kSpray]->position() - Point{30, 50}, injury->position(), delay);
+  if (tool == kSpray) hints->OneWayMove(thumbSlot[kSpray]->position() + kSprayHint, injury->position(), delay);
 }
 
 void Horse_Accident::pickHorseTool() {
