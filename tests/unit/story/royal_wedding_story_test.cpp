@@ -1,21 +1,18 @@
-// Where the wedding story's prince is drawn as he walks up and stops: what a script's boxes cannot tell, since a
-// figure's box holds its hidden parts too.
+// Where the wedding story's prince is drawn as he walks up and stops.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/assets.h"
 #include "engine/scene/director.h"
 #include "engine/skeleton/skeleton.h"
-#include "engine/skeleton/skeleton_data.h"
 #include "frame/progress.h"
 #include "frame/scenes.h"
 #include "game/scene_table.h"
+#include "story/seen_figure.h"
 
 namespace fw {
 namespace {
@@ -23,80 +20,25 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 // The story's figures run at 0.8 of real time, from the moment the scene is made.
 constexpr double kFigureTime = 0.8;
-// Parts at least this opaque are seen.
-constexpr float kSeen = 0.02f;
 // Changing pose moves a boot or a shoulder this far at most; more is seen as a jump.
 constexpr float kFewUnits = 8;
 
-void collect(const Node& node, const std::string& file, std::vector<const Skeleton*>& found) {
-  if (node.content() == file)
-    if (const auto* figure = dynamic_cast<const Skeleton*>(&node)) found.push_back(figure);
-  for (const auto& child : node.children()) collect(*child, file, found);
-}
+using seen_figure::figures;
+using seen_figure::Seen;
 
-std::vector<const Skeleton*> figures(const std::string& file) {
-  std::vector<const Skeleton*> found;
-  collect(*director::runningScene(), file, found);
-  return found;
-}
-
-/// What can be seen of a figure on screen: its whole body, and its feet.
-struct Seen {
-  Rect body, feet;
-};
-
-void grow(std::optional<Rect>& box, Point corner) {
-  if (!box) {
-    box = Rect{corner.x, corner.y, 0, 0};
-    return;
-  }
-  const float right = std::max(box->right(), corner.x), top = std::max(box->top(), corner.y);
-  box->x = std::min(box->x, corner.x);
-  box->y = std::min(box->y, corner.y);
-  box->width = right - box->x;
-  box->height = top - box->y;
-}
-
-/// Poses the figure's own file as the figure is posed now, `time` into `animation`, with the figure's slot alphas,
-/// and bounds the parts that can be seen. The pose is checked against the figure's own box, hidden parts and all.
+/// The whole of him, and his feet.
 Seen seen(const Skeleton& figure, const std::string& animation, double time) {
-  const std::string& file = figure.content();
-  const SkeletonData data =
-      SkeletonData::parse(*assets::read(file), *assets::read(file.substr(0, file.rfind('.')) + ".atlas"));
-  const SkeletonData::Animation* played = data.findAnimation(animation);
-  EXPECT_NE(played, nullptr) << file << " " << animation;
-  if (!played) return {};
-  Pose pose(data);
-  pose.apply(*played, static_cast<float>(std::fmod(time, static_cast<double>(played->duration))));
-  const Rect all = pose.bounds(), shown = figure.bounds();
-  EXPECT_NEAR(all.x, shown.x, 0.5f) << file << " is not posed as " << animation << " at " << time;
-  EXPECT_NEAR(all.top(), shown.top(), 0.5f) << file << " is not posed as " << animation << " at " << time;
-
-  for (std::size_t slot = 0; slot < data.slots.size(); ++slot)
-    pose.alphas[slot] = figure.slotAlpha(data.slots[slot].name);
-  const Affine toScreen = figure.toScreen();
-  std::optional<Rect> body, feet;
-  for (const SkeletonQuad& quad : pose.quads()) {
-    if (quad.alpha < kSeen) continue;
-    const std::string& name = data.slots[quad.slot].name;
-    // The ground under him is not him.
-    if (name.find("shadow") != std::string::npos) continue;
-    const bool foot = name.starts_with("boot_") || name.starts_with("foot_");
-    for (const Point corner : quad.corners) {
-      grow(body, toScreen * corner);
-      if (foot) grow(feet, toScreen * corner);
-    }
-  }
-  EXPECT_TRUE(body && feet) << file << " shows nothing";
-  return {body.value_or(Rect{}), feet.value_or(Rect{})};
+  return seen_figure::seen(figure, animation, time, [](const std::string& slot) {
+    return slot.starts_with("boot_") || slot.starts_with("foot_");
+  });
 }
 
 void expectInPlace(const Seen& before, const Seen& after) {
   EXPECT_NEAR(after.body.x, before.body.x, kFewUnits) << "left edge";
   EXPECT_NEAR(after.body.right(), before.body.right(), kFewUnits) << "right edge";
   EXPECT_NEAR(after.body.top(), before.body.top(), kFewUnits) << "top";
-  EXPECT_NEAR(after.feet.y, before.feet.y, kFewUnits) << "soles";
-  EXPECT_NEAR(after.feet.x + after.feet.width / 2, before.feet.x + before.feet.width / 2, kFewUnits) << "stance";
+  EXPECT_NEAR(after.part.y, before.part.y, kFewUnits) << "soles";
+  EXPECT_NEAR(after.part.x + after.part.width / 2, before.part.x + before.part.width / 2, kFewUnits) << "stance";
 }
 
 TEST(RoyalWeddingStory, ThePrinceWalksInOnScreenAndStopsWhereHeThenStands) {
