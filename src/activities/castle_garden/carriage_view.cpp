@@ -52,9 +52,8 @@ constexpr Point kSpongeGrip{0, 80};
 constexpr Point kHighGrip{0, 100};
 constexpr Point kHoseJet{-190, 234};
 
-// The ends of the hints. A slot reaches 61 above and below its middle, so the hands that start on one start 45 from
-// it: a finger that lands 15 beyond the fingertip still lands on the slot, even while its pulse has it at its smallest.
-constexpr float kOnSlot = 45;
+// The ends of the hints. The hands that start on a slot start on its ring.
+constexpr float kOnSlot = TraySlot::kHandFromMiddle;
 constexpr Point kBrushHint{180, kSlots[0].y + kTrayRise - kOnSlot};
 constexpr Point kFirstSlotHint{160, kSlots[0].y + kTrayRise - kOnSlot};
 /// The spares' tray has only two slots, and the first stands further right: the hand starts on it.

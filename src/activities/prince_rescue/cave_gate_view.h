@@ -38,9 +38,8 @@ class CaveGate_View : public Activity {
     Point from;
     Point to;
   };
-  /// The tray hands start this far below a slot's middle: on the ring, high enough that a finger a little below the
-  /// fingertip still lands in the slot while it is at its smallest.
-  static constexpr Point kBelowSlot{0, 45};
+  /// The tray hands start on a slot's ring, below its middle.
+  static constexpr Point kBelowSlot{0, TraySlot::kHandFromMiddle};
   static constexpr Hint kSawHint{{180, 30}, {90, 465}};
   static constexpr Hint kBottleHint{{211, 585}, {384, 197}};
   static constexpr Hint kPotionHint{{677, 135}, {375, 594}};

@@ -14,9 +14,8 @@ constexpr Numbered<Point, 3> kSlots{{{175, -425}, {385, -425}, {585, -425}}};
 constexpr float kTrayRise = 500;
 /// Where a hint starts for the first slot of a set.
 constexpr Point kFirstSlotHint{150, 39};
-/// Where the spray's hand starts, from the middle of its slot: low on the plate, and far enough inside its lower edge
-/// that a finger a little below the fingertip still picks the spray.
-constexpr Point kSprayHint{-30, -45};
+/// Where the spray's hand starts, from the middle of its slot: low on the plate, left of the bottle, on its ring.
+constexpr Point kSprayHint{-30, -TraySlot::kHandFromMiddle};
 /// A tool is held above the finger, so that the child can see it.
 constexpr Point kGrip{0, 80};
 constexpr Point kHoseJet{-188, 340};
