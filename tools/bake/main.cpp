@@ -40,6 +40,14 @@ const CLI::App& addLookCommand(CLI::App& app, bake::pictures::LookOptions& optio
   return look;
 }
 
+/// For the recording command: a line for each line spoken, `SOUND RECIPE VOICE SECONDS WORDS`, tab-separated, where
+/// SECONDS is the longest its take may last, or `-`.
+void listSpokenLines(const bake::fs::path& sources) {
+  for (const bake::SpokenLine& line : bake::spokenLines(sources))
+    fmt::print("{}\t{}\t{}\t{}\t{}\n", line.sound, line.recipe, line.voice,
+               line.seconds ? fmt::format("{:.3f}", *line.seconds) : "-", line.words);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -56,9 +64,12 @@ int main(int argc, char** argv) try {
   app.add_option("-j,--jobs", options.threads, "How many jobs run at once");
   bake::pictures::LookOptions lookOptions;
   const CLI::App& look = addLookCommand(app, lookOptions);
+  const CLI::App& lines = *app.add_subcommand("lines", "List every spoken line, for the recording command");
   CLI11_PARSE(app, argc, argv);
 
-  if (look)
+  if (lines)
+    listSpokenLines(sources);
+  else if (look)
     bake::pictures::look(sources, lookOptions);
   else
     bakeEverything(sources, options);

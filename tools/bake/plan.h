@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -41,5 +42,19 @@ void planPictures(const fs::path& root, Plan& plan);  ///< sheets and rigs
 void planSounds(const fs::path& root, Plan& plan);
 void planParticles(const fs::path& root, Plan& plan);  ///< after the pictures, which hold its textures
 void planCopies(const fs::path& root, Plan& plan);     ///< fonts, and property lists written by hand
+
+/// A line that a sound speaks, as the recording command must read it.
+struct SpokenLine {
+  std::string sound;
+  /// The recipe that the sound's row names: narrator, praise...
+  std::string recipe;
+  std::string voice;
+  std::string words;
+  /// The longest that its take may last, after the silence around it is cut, for the sound to end in time.
+  std::optional<double> seconds;
+};
+
+/// Every line spoken by the sound tables under the root, in their order.
+std::vector<SpokenLine> spokenLines(const fs::path& root);
 
 }  // namespace bake

@@ -83,17 +83,15 @@ TEST(BakeTables, ASoundFollowsChangesToItsRecipe) {
   EXPECT_NEAR(sound::secondsOf(bakery.wave("a.wav")), 1, 0.001);
 }
 
-TEST(BakeTables, SoundsAreLevelledHurriedAndLoopedAsAsked) {
+TEST(BakeTables, SoundsAreLevelledAndLoopedAsAsked) {
   const Bakery bakery;
   bakery.bake("a.sounds", R"(
 quiet.wav   synth "1 sine 300 gain -40" level=-20
 loud.wav    synth "1 sine 300" level=0
-hurried.wav speech "Once upon a time there was a princess." within=1.9
 loop.wav    synth "1 sine 100.25" blend=0.2
 )");
   EXPECT_NEAR(sound::loudness(bakery.wave("quiet.wav")), 0.1, 0.005);
   EXPECT_LT(sound::peak(bakery.wave("loud.wav")), 0.75);
-  EXPECT_THAT(sound::secondsOf(bakery.wave("hurried.wav")), AllOf(testing::Gt(1.8), testing::Le(1.9)));
   const sound::Samples loop = bakery.wave("loop.wav");
   EXPECT_NEAR(loop.front(), loop.back(), 0.005);
 }

@@ -20,7 +20,7 @@ const Names kShaping = {"speed",   "pitch", "tempo", "sox",   "within", "times",
 
 /// The instruments, each with the options of its own.
 const std::map<std::string, Names> kInstruments = {
-    {"speech", {}},
+    {"speech", {"voice"}},
     {"synth", {}},
     {"score", {}},
     {"tune", {"program", "bank", "bpm"}},
@@ -28,7 +28,7 @@ const std::map<std::string, Names> kInstruments = {
 };
 
 void checkValue(const std::string& option, const std::string& value, const Where& where) {
-  if (option == "sox" || option == "vowel") return;
+  if (option == "sox" || option == "vowel" || option == "voice") return;
   const std::vector<std::string> items = split(value, ',');
   if (items.empty() || !std::ranges::all_of(items, [](const auto& item) { return parseNumber(item).has_value(); }))
     throw SourceError(where, fmt::format("{}={} is not a number", option, value));
@@ -67,6 +67,8 @@ Sound playInstrument(const Row& call) {
       throw SourceError(call.where, fmt::format("{} has no option \"{}\"", sound.instrument, option));
     checkValue(option, value, call.where);
   }
+  if (sound.instrument == "speech" && !sound.has("voice"))
+    throw SourceError(call.where, "speech needs the voice that recorded it: voice=NAME");
   if (sound.instrument == "score") {
     const fs::path file = call.where.file.parent_path() / sound.text;
     if (!fs::is_regular_file(file)) throw SourceError(call.where, "no score " + file.string());
@@ -90,6 +92,7 @@ std::vector<double> Sound::numbers(const std::string& option) const {
 
 std::string Sound::describe() const {
   std::string description = fmt::format("({} \"{}\"", instrument, text);
+  if (!recordingFingerprint.empty()) description += fmt::format(" recording=\"{}\"", recordingFingerprint);
   for (const auto& [option, value] : options) description += fmt::format(" {}=\"{}\"", option, value);
   for (const Sound& layer : layers) description += layer.describe();
   return description + ")";

@@ -11,6 +11,9 @@ struct Sound {
   std::string text;
   Options options;
   std::vector<Sound> layers;
+  /// Speech only: the take that it plays, once the bake has found it, and what sets that take apart.
+  fs::path recording;
+  std::string recordingFingerprint;
 
   bool has(const std::string& option) const { return options.contains(option); }
   double number(const std::string& option, double otherwise = 0) const;

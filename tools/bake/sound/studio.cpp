@@ -40,10 +40,8 @@ Samples Studio::synthesise(const std::string& arguments) const {
   return runSox({"-r", kRateText, "-n"}, "synth " + arguments);
 }
 
-Samples Studio::speak(const std::string& text) const {
-  writeFile(file("line.txt"), text + "\n");
-  run({"text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)", file("line.txt"), "-o", file("line.wav")});
-  return withoutSilentStart(withoutSilentEnd(runSox({"-v", "0.5", file("line.wav")}, "highpass 90")));
+Samples Studio::readRecording(const fs::path& recording) const {
+  return withoutSilentStart(withoutSilentEnd(runSox({"-v", "0.5", recording.string()}, "highpass 90")));
 }
 
 Samples Studio::perform(const std::string& abc) const {

@@ -5,7 +5,7 @@
 
 namespace bake::sound {
 
-/// The outside tools: SoX, Festival, abc2midi, FluidSynth and LAME. They run without a shell, on files in a folder
+/// The outside tools: SoX, abc2midi, FluidSynth and LAME. They run without a shell, on files in a folder
 /// of the studio's own, and a tool that fails throws std::runtime_error with what it printed.
 class Studio {
  public:
@@ -13,7 +13,8 @@ class Studio {
 
   /// Takes the arguments of SoX's `synth`, and any effects after them.
   Samples synthesise(const std::string& arguments) const;
-  Samples speak(const std::string& text) const;
+  /// A recorded line in any format that SoX reads, without the silence before and after it.
+  Samples readRecording(const fs::path& recording) const;
   Samples perform(const std::string& abc) const;
   Samples applyEffects(Samples samples, const std::string& effects) const;
   /// Writes MP3, Ogg or WAV, as the file is named.
