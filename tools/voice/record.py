@@ -26,11 +26,12 @@ PRONUNCIATIONS = Path(__file__).with_name("pronunciations.txt")
 LIST_NAME = "takes.takes"
 
 # How each voice reads: the length of its phonemes (its own pace is 1, above is slower), and the noise of its generator
-# and of its phonemes' widths.
+# and of its phonemes' widths. Below the voices' own noise (0.667 and 0.8) a word is said more nearly as it is spelt,
+# with the tune of the sentence kept; a little slower than its own pace, the narrator reads as to a child.
 VOICES = {
-    "en_GB-cori-high": {"pace": 1.0, "noise": 0.667, "width": 0.8},
-    "en_US-ljspeech-medium": {"pace": 1.0, "noise": 0.667, "width": 0.8},
-    "en_US-john-medium": {"pace": 1.0, "noise": 0.667, "width": 0.8},
+    "en_GB-cori-high": {"pace": 1.1, "noise": 0.5, "width": 0.6},
+    "en_US-ljspeech-medium": {"pace": 1.0, "noise": 0.5, "width": 0.6},
+    "en_US-john-medium": {"pace": 1.0, "noise": 0.5, "width": 0.6},
 }
 HUB_REPOSITORY = "rhasspy/piper-voices"
 
